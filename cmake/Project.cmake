@@ -1,0 +1,32 @@
+# nf_library(NAME [DEPS ...] [SYSTEM_DEPS ...])
+# A static library made of every .cpp in the calling folder; include root is the repository.
+function(nf_library name)
+  cmake_parse_arguments(A "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_SYSTEM_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${A_DEPS} ${A_SYSTEM_DEPS})
+  endif()
+endfunction()
+
+# nf_test(NAME SOURCES ... LIBS ...): one GoogleTest executable registered with ctest.
+function(nf_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# Add every subfolder of the calling folder that has a CMakeLists.txt, in the given order first.
+function(nf_add_subdirs)
+  foreach(d ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
