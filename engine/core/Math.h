@@ -1,0 +1,28 @@
+#pragma once
+// The maths types every layer shares.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace nf {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+  static Color Lerp(const Color& x, const Color& y, float t) {
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+            x.a + (y.a - x.a) * t};
+  }
+};
+
+// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last), as level
+// designers think of a model: spin it, tip it, then face it.
+Quat EulerDegrees(float x, float y, float z);
+Vec3 ToEulerDegrees(const Quat& q);
+
+}  // namespace nf

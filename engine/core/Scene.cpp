@@ -1,0 +1,208 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace nf {
+namespace {
+Scene*& CurrentScene() {
+  static Scene* current = nullptr;
+  return current;
+}
+std::unordered_map<std::string, Scene::Factory>& Templates() {
+  static std::unordered_map<std::string, Scene::Factory> t;
+  return t;
+}
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) { MakeCurrent(); }
+
+Scene::~Scene() {
+  // Unload: every component hears OnDisable / OnDestroy while the services still exist.
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->transform().parent()) roots.push_back(o.get());
+  for (GameObject* r : roots) Destroy(*r);
+  Compact();
+  objects_.clear();
+  serviceOrder_.clear();
+  services_.clear();
+  if (CurrentScene() == this) CurrentScene() = nullptr;
+}
+
+Scene* Scene::Current() { return CurrentScene(); }
+void Scene::MakeCurrent() { CurrentScene() = this; }
+
+GameObject& Scene::CreateObject(const std::string& name, Transform* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, name));
+  GameObject& obj = *objects_.back();
+  if (parent) obj.transform().SetParent(parent, false);
+  return obj;
+}
+
+void Scene::RegisterTemplate(const std::string& path, Factory f) { Templates()[path] = std::move(f); }
+bool Scene::HasTemplate(const std::string& path) { return Templates().count(path) != 0; }
+
+GameObject* Scene::Instantiate(const std::string& path, Transform* parent) {
+  auto it = Templates().find(path);
+  if (it == Templates().end()) {
+    Log::Write("template not found: " + path);
+    return nullptr;
+  }
+  return &it->second(*this, parent);
+}
+
+void Scene::Destroy(GameObject& obj) {
+  if (obj.destroyed_) return;
+  // Mark the subtree now so that lookups during the rest of the frame skip it.
+  std::vector<GameObject*> stack{&obj};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->destroyed_ = true;
+    for (auto& c : g->components_) {
+      c->destroying_ = true;
+      g->Deliver(*c);
+    }
+    for (Transform* t : g->transform().children()) stack.push_back(&t->gameObject());
+  }
+  pendingDestroy_.push_back(&obj);
+  if (!inFrame_) Compact();
+}
+
+void Scene::Destroy(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  c.owner_->Deliver(c);
+  pendingComponentDestroy_.push_back(&c);
+  if (!inFrame_) Compact();
+}
+
+void Scene::DestroyNow(GameObject& obj) {
+  const auto kids = obj.transform().children();
+  for (Transform* t : kids) DestroyNow(t->gameObject());
+  for (auto& c : obj.components_)
+    if (c->awoken_) c->OnDestroy();
+  OnObjectDestroyed(&obj);
+  obj.transform().SetParent(nullptr, false);
+  for (auto& c : obj.components_) {
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+    c->life_.reset();
+  }
+  obj.life_.reset();
+}
+
+void Scene::Compact() {
+  // Destroying may destroy more (OnDestroy handlers); loop until settled.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    auto comps = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (Component* c : comps) {
+      if (!c->life_) continue;  // went with its object
+      if (c->awoken_) c->OnDestroy();
+      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      auto& list = c->owner_->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                 list.end());
+    }
+    auto objs = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (GameObject* o : objs)
+      if (o->life_) DestroyNow(*o);
+  }
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->life_; }),
+                 objects_.end());
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindActive(const std::string& name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy() && o->name == name) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAll(const std::string& name) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name == name) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Scene::FindWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+  return out;
+}
+
+void Scene::AddService(std::type_index t, std::unique_ptr<SceneService> s) {
+  SceneService* raw = s.get();
+  services_.emplace(t, std::move(s));
+  serviceOrder_.push_back(raw);
+  std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
+                   [](auto* a, auto* b) { return a->FrameStage() < b->FrameStage(); });
+}
+
+void Scene::RunStage(SceneService::Stage st) {
+  // Index loop: a service may create another during its frame.
+  for (size_t i = 0; i < serviceOrder_.size(); ++i)
+    if (serviceOrder_[i]->FrameStage() == st) serviceOrder_[i]->RunFrame(*this);
+}
+
+void Scene::Frame(float realDelta) {
+  MakeCurrent();
+  inFrame_ = true;
+  clock.Advance(realDelta);
+  RunStage(SceneService::Stage::Input);
+  // Components created during this frame start next frame.
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->live_) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+      if (!c->live_) continue;  // Start may disable it
+    }
+    c->Update();
+  }
+  RunStage(SceneService::Stage::Routines);
+  RunStage(SceneService::Stage::Tweens);
+  RunStage(SceneService::Stage::Physics);
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) c->LateUpdate();
+  }
+  RunStage(SceneService::Stage::Late);
+  inFrame_ = false;
+  Compact();
+}
+
+void Scene::Broadcast(const std::function<void(Component&)>& call) {
+  // Destruction requested by a handler waits until every component has heard.
+  const bool wasInFrame = inFrame_;
+  inFrame_ = true;
+  const auto comps = components_;
+  for (Component* c : comps)
+    if (c && c->live_) call(*c);
+  inFrame_ = wasInFrame;
+  if (!inFrame_) Compact();
+}
+
+void Scene::ApplicationPause(bool paused) {
+  Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::ApplicationQuit() {
+  Broadcast([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace nf

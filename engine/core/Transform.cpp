@@ -1,0 +1,100 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace nf {
+
+Mat4 Transform::localToWorld() const {
+  Mat4 local = glm::translate(Mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+               glm::scale(Mat4(1.f), localScale);
+  return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1.f)); }
+
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+  return Vec3(worldToLocal() * Vec4(p, 1.f));
+}
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const Quat& world) {
+  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
+  const Vec3 dir = target - position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorld) {
+  if (newParent == parent_) return;
+  for (Transform* p = newParent; p; p = p->parent_)
+    if (p == this) return;  // a cycle would hang every world query
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.f);
+    localScale = worldScale / ps;
+  }
+  owner_.OnParentChanged();
+}
+
+Transform* Transform::Find(const std::string& name) const {
+  for (Transform* c : children_) {
+    if (c->owner_.name == name) return c;
+    if (Transform* r = c->Find(name)) return r;
+  }
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  s.push_back(this);
+}
+
+void Transform::SetAsFirstSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  s.insert(s.begin(), this);
+}
+
+}  // namespace nf

@@ -1,0 +1,62 @@
+#pragma once
+// Position, rotation (quaternion) and scale of a scene object, local to its parent.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace nf {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vec3 localPosition{0.f};
+  Quat localRotation{1.f, 0.f, 0.f, 0.f};
+  Vec3 localScale{1.f};
+
+  Vec3 position() const;
+  void SetPosition(const Vec3& world);
+  Quat rotation() const;
+  void SetRotation(const Quat& world);
+  // The product of the scales up the chain (exact for unrotated or uniformly scaled parents).
+  Vec3 lossyScale() const;
+  Vec3 eulerAngles() const { return ToEulerDegrees(rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerDegrees(degrees.x, degrees.y, degrees.z)); }
+  Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation); }
+  void SetLocalEulerAngles(const Vec3& d) { localRotation = EulerDegrees(d.x, d.y, d.z); }
+
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+  void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
+
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+
+  Transform* parent() const { return parent_; }
+  // keepWorld: the object stays where it is on screen; otherwise its local values are kept.
+  void SetParent(Transform* newParent, bool keepWorld = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t i) const { return children_.at(i); }
+  // Depth-first search by object name below this transform (not including itself).
+  Transform* Find(const std::string& name) const;
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+
+ private:
+  friend class GameObject;
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace nf
