@@ -15,6 +15,8 @@ class KeyValueStore {
 
   virtual ~KeyValueStore() = default;
 
+  // A read returns the default when the key is absent or holds another type (as the platform
+  // store the specification names does: an integer read of a string entry gives the default).
   int32_t GetInt(const std::string& key, int32_t def = 0) const;
   float GetFloat(const std::string& key, float def = 0.f) const;
   // Empty when absent (or when the entry is not a string).
@@ -28,12 +30,19 @@ class KeyValueStore {
   void DeleteAll();
 
   // Writes the changes since the last flush to the device; true when they are durable.
+  // A failed flush keeps the changes, so the next flush writes them again.
   virtual bool Flush() = 0;
+
+  // True when something was written or deleted since the last successful flush.
+  bool HasChanges() const { return clearedAll_ || !dirty_.empty(); }
 
   const std::map<std::string, Value>& Entries() const { return entries_; }
 
  protected:
   void Set(const std::string& key, Value v);
+  // A backend calls this once the changes are durable.
+  void MarkFlushed();
+
   std::map<std::string, Value> entries_;
   // Keys changed (or deleted) since the last flush; a backend writes exactly these.
   std::map<std::string, bool> dirty_;  // key -> still present

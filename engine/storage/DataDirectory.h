@@ -1,0 +1,12 @@
+#pragma once
+// Where the game keeps its data on the desktop: the XDG user data folder.
+#include <string>
+
+namespace nf {
+
+// "$XDG_DATA_HOME/noodlefarm" when XDG_DATA_HOME is an absolute path (the XDG rules ignore a
+// relative one), else "$HOME/.local/share/noodlefarm" (HOME from the password database when
+// unset). Empty when no home folder can be found. The app's --data-dir replaces it.
+std::string DefaultDataDirectory();
+
+}  // namespace nf

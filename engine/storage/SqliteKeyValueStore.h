@@ -1,0 +1,47 @@
+#pragma once
+// The key-value store on an SQLite file: every entry lives in memory (reads never touch the
+// device), and Flush() writes the changes since the last flush in one transaction. The file is
+// in WAL mode with synchronous=FULL, so a flush that returned true survives a power cut.
+#include <memory>
+#include <string>
+
+#include "engine/storage/KeyValueStore.h"
+
+namespace nf {
+
+class SqliteKeyValueStore : public KeyValueStore {
+ public:
+  static constexpr const char* FileName = "prefs.sqlite3";
+
+  // Opens (or creates) dataDir/FileName. A missing folder is created 0700 (and its missing
+  // parents), the file is kept 0600. A file that is not a readable store (not SQLite, corrupt,
+  // another schema, an entry of an unknown type) is moved aside to
+  // "<file>.unreadable-<UTC time>" (never deleted), reported with one log line, and a fresh
+  // store is used. Returns nullptr, with one log line, when the folder or the file cannot be
+  // used at all (no permission, a locked file); the caller may fall back to memory.
+  static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& dataDir);
+
+  ~SqliteKeyValueStore() override;
+  SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+  SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+  // Does nothing (and returns true) when nothing changed. On failure the transaction is rolled
+  // back, one log line is written and the changes stay pending for the next flush.
+  bool Flush() override;
+
+  // Unflushed changes are not written by the destructor: only Flush() reaches the device.
+
+  const std::string& Path() const { return path_; }
+  // Where an unreadable file found at open was moved; empty when none was.
+  const std::string& MovedAsidePath() const { return movedAside_; }
+
+ private:
+  struct Db;
+  SqliteKeyValueStore();
+
+  std::string path_;
+  std::string movedAside_;
+  std::unique_ptr<Db> db_;
+};
+
+}  // namespace nf
