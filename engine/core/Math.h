@@ -26,3 +26,11 @@ Quat EulerDegrees(float x, float y, float z);
 Vec3 ToEulerDegrees(const Quat& q);
 
 }  // namespace nf
+
+namespace nf {
+struct Ray {
+  Vec3 origin{0.f};
+  Vec3 direction{0.f, 0.f, 1.f};  // unit length
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+}  // namespace nf

@@ -1,0 +1,43 @@
+#pragma once
+// Draws the scene: opaque flat-shaded meshes lit by one directional light and ambient, seen by
+// the main camera, then the frame's world and screen draw lists. The GL backend renders into
+// the window; the null backend draws nothing (headless runs and tests).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+namespace nf {
+
+class Scene;
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // RGBA8 pixels, rows top to bottom.
+  virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+  virtual void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) = 0;
+  virtual void DestroyTexture(TextureId id) = 0;
+  // Drawable size in pixels (the window's, or the offscreen target's).
+  virtual void Resize(int width, int height) = 0;
+  virtual void Render(Scene& scene, const FrameDrawLists& lists) = 0;
+  // Writes the last rendered frame as PNG; false (with a log line) when it cannot.
+  virtual bool Screenshot(const std::string& pngPath) = 0;
+};
+
+class NullRenderer : public Renderer {
+ public:
+  TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture_; }
+  void UpdateTexture(TextureId, int, int, const uint8_t*) override {}
+  void DestroyTexture(TextureId) override {}
+  void Resize(int, int) override {}
+  void Render(Scene&, const FrameDrawLists&) override { ++framesRendered; }
+  bool Screenshot(const std::string& pngPath) override;
+  long framesRendered = 0;
+
+ private:
+  TextureId lastTexture_ = 0;
+};
+
+}  // namespace nf
