@@ -23,7 +23,9 @@ struct Clock {
   static int64_t UtcOffsetAtLocal(int64_t localTicks);
 
   static int64_t UtcToLocal(int64_t utcTicks) { return utcTicks + UtcOffsetAtUtc(utcTicks); }
-  static int64_t LocalToUtc(int64_t localTicks) { return localTicks - UtcOffsetAtLocal(localTicks); }
+  static int64_t LocalToUtc(int64_t localTicks) {
+    return localTicks - UtcOffsetAtLocal(localTicks);
+  }
 
   // A calendar date and time of day, without a time zone (proleptic Gregorian, year 1 to 9999).
   struct Civil {

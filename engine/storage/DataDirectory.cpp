@@ -18,8 +18,7 @@ std::string DefaultDataDirectory() {
     passwd pw{};
     passwd* result = nullptr;
     std::vector<char> buf(16384);
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result &&
-        result->pw_dir)
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_dir)
       home = result->pw_dir;
   }
   if (home.empty()) return {};

@@ -193,7 +193,22 @@ Attempt SqliteKeyValueStore::Db::Open(const std::string& path,
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 250);
 
-  // Reading the journal mode reads the header: a file that is not SQLite fails here.
+  // The first read of the file: one that is not SQLite fails here.
+  std::string check;
+  rc = Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+    check = ColumnText(s, 0);
+    return false;  // the first line says "ok" or the first problem
+  });
+  if (rc != SQLITE_OK && rc != SQLITE_ROW) return Fail(db, rc, "integrity check");
+  if (check != "ok") return {Outcome::Unreadable, "integrity check: " + check};
+  // A connection setting (writes nothing): every commit, the schema's included, waits for fsync.
+  if ((rc = Run(db, "PRAGMA synchronous = FULL")) != SQLITE_OK) return Fail(db, rc, "synchronous");
+
+  if (Attempt a = CheckSchema(); a.outcome != Outcome::Ok) return a;
+  if (Attempt a = Load(entries); a.outcome != Outcome::Ok) return a;
+
+  // Only now, with the file known to be ours, is anything written to it: a file moved aside
+  // keeps the bytes it had.
   std::string mode;
   rc = Run(db, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) {
     mode = ColumnText(s, 0);
@@ -203,20 +218,8 @@ Attempt SqliteKeyValueStore::Db::Open(const std::string& path,
   if (mode != "wal")
     Log::Write("KeyValueStore: " + path + " cannot use WAL (journal mode is '" + mode +
                "'); flushes stay atomic and durable, only slower");
-  if ((rc = Run(db, "PRAGMA synchronous = FULL")) != SQLITE_OK) return Fail(db, rc, "synchronous");
   // A flushed save's WAL should not grow without bound between checkpoints.
   Run(db, "PRAGMA journal_size_limit = 1048576");
-
-  std::string check;
-  rc = Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-    check = ColumnText(s, 0);
-    return false;  // the first line says "ok" or the first problem
-  });
-  if (rc != SQLITE_OK && rc != SQLITE_ROW) return Fail(db, rc, "integrity check");
-  if (check != "ok") return {Outcome::Unreadable, "integrity check: " + check};
-
-  if (Attempt a = CheckSchema(); a.outcome != Outcome::Ok) return a;
-  if (Attempt a = Load(entries); a.outcome != Outcome::Ok) return a;
 
   struct {
     const char* sql;
@@ -303,8 +306,7 @@ Attempt SqliteKeyValueStore::Db::Load(std::map<std::string, Value>& entries) {
         entries.emplace(std::move(key), static_cast<int32_t>(v));
         return true;
       }
-    } else if (type == kTypeFloat &&
-               (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+    } else if (type == kTypeFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
       entries.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 2)));
       return true;
     } else if (type == kTypeFloat && valueType == SQLITE_NULL) {
@@ -375,8 +377,7 @@ bool SqliteKeyValueStore::Flush() {
     const std::string& key = it->first;
     if (!it->second) {
       if (clearedAll_) continue;  // already gone with the rest
-      sqlite3_bind_text(d.remove.get(), 1, key.data(), static_cast<int>(key.size()),
-                        SQLITE_STATIC);
+      sqlite3_bind_text(d.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       rc = Db::Step(d.remove.get());
       continue;
     }
