@@ -1,0 +1,203 @@
+#include "engine/app/Console.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace nf {
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; `rest` keeps the remainder (names and strings may hold spaces).
+std::string FirstWord(const std::string& s, std::string& rest) {
+  const auto sp = s.find_first_of(" \t");
+  if (sp == std::string::npos) {
+    rest.clear();
+    return s;
+  }
+  rest = Trim(s.substr(sp + 1));
+  return s.substr(0, sp);
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end;
+}
+
+nlohmann::json ToJson(const KeyValueStore::Value& v) {
+  if (auto* i = std::get_if<int32_t>(&v)) return *i;
+  if (auto* f = std::get_if<float>(&v)) {
+    // The shortest text that reads back as the same float, not the float widened to double.
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+    double d = 0;
+    std::from_chars(buf, end, d);
+    return d;
+  }
+  return std::get<std::string>(v);
+}
+
+}  // namespace
+
+std::string Console::Dump(const KeyValueStore& store) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : store.Entries()) j[k] = ToJson(v);
+  return j.dump();
+}
+
+GameObject* Console::Object(const std::string& name, std::string& error) {
+  if (name.empty()) {
+    error = "missing object name";
+    return nullptr;
+  }
+  GameObject* obj = host_.GetScene().Find(name);
+  if (!obj) error = "no object named \"" + name + "\"";
+  return obj;
+}
+
+std::optional<std::string> Console::Execute(const std::string& rawLine, std::ostream& out) {
+  std::string line = rawLine;
+  if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+  line = Trim(line);
+  if (line.empty()) return std::nullopt;
+
+  std::string rest;
+  const std::string cmd = FirstWord(line, rest);
+  std::string error;
+
+  if (cmd == "frames" || cmd == "seconds") {
+    double amount = 0;
+    if (!ParseNumber(rest, amount) || amount < 0 || !std::isfinite(amount))
+      return cmd + " needs a non-negative number";
+    const int frames = cmd == "frames" ? static_cast<int>(amount)
+                                       : static_cast<int>(std::lround(amount * 60.0));
+    if (cmd == "frames" && amount != std::floor(amount)) return "frames needs a whole number";
+    host_.RunFrames(frames);
+    return std::nullopt;
+  }
+  if (cmd == "touch") {
+    std::string coords;
+    const std::string kind = FirstWord(rest, coords);
+    auto& input = host_.GetScene().Service<Input>();
+    if (kind == "up") {
+      if (!coords.empty()) return "touch up takes no position";
+      input.Queue({TouchEvent::Type::Up, lastTouch_});
+      return std::nullopt;
+    }
+    if (kind != "down" && kind != "move") return "touch needs down, move or up";
+    std::string ys;
+    const std::string xs = FirstWord(coords, ys);
+    float x = 0, y = 0;
+    if (!ParseNumber(xs, x) || !ParseNumber(ys, y)) return "touch " + kind + " needs X Y";
+    lastTouch_ = Vec2(x, y);
+    input.Queue({kind == "down" ? TouchEvent::Type::Down : TouchEvent::Type::Move, lastTouch_});
+    return std::nullopt;
+  }
+  if (cmd == "press") {
+    GameObject* obj = Object(rest, error);
+    if (!obj) return error;
+    if (!host_.Press(*obj)) return "\"" + rest + "\" has no button to press";
+    return std::nullopt;
+  }
+  if (cmd == "get") {
+    if (rest.empty()) return "get needs a key";
+    const auto& entries = host_.Store().Entries();
+    auto it = entries.find(rest);
+    out << (it == entries.end() ? nlohmann::json(nullptr) : ToJson(it->second)).dump() << "\n";
+    return std::nullopt;
+  }
+  if (cmd == "set") {
+    std::string afterKey, value;
+    const std::string key = FirstWord(rest, afterKey);
+    const std::string type = FirstWord(afterKey, value);
+    if (key.empty() || type.empty()) return "set needs KEY int|float|string VALUE";
+    auto& store = host_.Store();
+    if (type == "int") {
+      int32_t v = 0;
+      if (!ParseNumber(value, v)) return "not a 32-bit integer: \"" + value + "\"";
+      store.SetInt(key, v);
+    } else if (type == "float") {
+      float v = 0;
+      if (!ParseNumber(value, v)) return "not a number: \"" + value + "\"";
+      store.SetFloat(key, v);
+    } else if (type == "string") {
+      store.SetString(key, value);
+    } else {
+      return "set type must be int, float or string, not \"" + type + "\"";
+    }
+    return std::nullopt;
+  }
+  if (cmd == "dump") {
+    out << Dump(host_.Store()) << "\n";
+    return std::nullopt;
+  }
+  if (cmd == "text") {
+    GameObject* obj = Object(rest, error);
+    if (!obj) return error;
+    auto text = host_.Text(*obj);
+    if (!text) return "\"" + rest + "\" has no label";
+    out << *text << "\n";
+    return std::nullopt;
+  }
+  if (cmd == "active") {
+    GameObject* obj = Object(rest, error);
+    if (!obj) return error;
+    out << (obj->activeInHierarchy() ? "true" : "false") << "\n";
+    return std::nullopt;
+  }
+  if (cmd == "where") {
+    GameObject* obj = Object(rest, error);
+    if (!obj) return error;
+    const Vec3 p = obj->transform().position();
+    out << p.x << " " << p.y << " " << p.z << "\n";
+    return std::nullopt;
+  }
+  if (cmd == "screenshot") {
+    if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png")
+      return "screenshot needs a FILE.png";
+    if (!host_.Screenshot(rest)) return "could not write the screenshot " + rest;
+    return std::nullopt;
+  }
+  if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
+    if (!rest.empty()) return cmd + " takes no argument";
+    if (cmd == "pause") host_.Pause();
+    if (cmd == "resume") host_.Resume();
+    if (cmd == "quit") {
+      quit_ = true;
+      host_.Quit();
+    }
+    return std::nullopt;
+  }
+  return "unknown command \"" + cmd + "\"";
+}
+
+int Console::Run(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string line;
+  int number = 0;
+  while (!quit_ && std::getline(in, line)) {
+    ++number;
+    if (auto e = Execute(line, out)) {
+      err << "script line " << number << ": " << *e << "\n";
+      return 2;
+    }
+    out.flush();
+  }
+  return 0;
+}
+
+}  // namespace nf

@@ -1,0 +1,62 @@
+#pragma once
+// The automation console: one command a line, `#` starts a comment.
+//
+//   frames N | seconds S                      run frames of game time (1/60 s each)
+//   touch down X Y | touch move X Y | touch up   the finger, in window pixels
+//   press NAME                                tap the button on the object of that name
+//   get KEY | set KEY int|float|string VALUE  read or write a stored value
+//   dump                                      every stored key with its value, as JSON
+//   text NAME | active NAME | where NAME      a label's text, active in hierarchy, world position
+//   screenshot FILE.png | pause | resume | quit
+//
+// A bad line stops the script: the error names the line number.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace nf {
+
+class Scene;
+class GameObject;
+class KeyValueStore;
+
+class Console {
+ public:
+  // What the console drives; the application implements it.
+  class Host {
+   public:
+    virtual ~Host() = default;
+    virtual void RunFrames(int frames) = 0;
+    virtual Scene& GetScene() = 0;
+    virtual KeyValueStore& Store() = 0;
+    // False when the object has no button to press.
+    virtual bool Press(GameObject& obj) = 0;
+    // The text of the label on the object, if it has one.
+    virtual std::optional<std::string> Text(GameObject& obj) = 0;
+    virtual bool Screenshot(const std::string& pngPath) = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    virtual void Quit() = 0;
+  };
+
+  explicit Console(Host& host) : host_(host) {}
+
+  // Runs one line; output goes to `out`. Returns an error message, or nothing on success.
+  std::optional<std::string> Execute(const std::string& line, std::ostream& out);
+  // Runs every line until the end, `quit` or an error. Returns the process exit code.
+  int Run(std::istream& in, std::ostream& out, std::ostream& err);
+  bool quitRequested() const { return quit_; }
+
+  // Every stored key with its value as one JSON object, keys sorted.
+  static std::string Dump(const KeyValueStore& store);
+
+ private:
+  GameObject* Object(const std::string& name, std::string& error);
+  Host& host_;
+  bool quit_ = false;
+  Vec2 lastTouch_{0.f};  // the finger lifts where it last was
+};
+
+}  // namespace nf

@@ -1,0 +1,24 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nf {
+
+struct Options {
+  bool headless = false;
+  std::string script;    // automation console file; "-" reads standard input
+  std::optional<uint64_t> seed;
+  std::string dataDir;   // empty: the user's data folder
+  std::string lang;      // "ja" or "zh"; empty: the system language
+  long frames = -1;      // run this many frames, then quit (-1: until closed)
+  bool help = false;
+
+  // Parses argv; on a bad argument returns the message to print (and exit non-zero).
+  static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
+  static std::string Usage(const std::string& program);
+};
+
+}  // namespace nf

@@ -1,0 +1,110 @@
+#include "engine/app/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace nf {
+namespace {
+
+struct FakeHost : Console::Host {
+  Scene scene;
+  MemoryKeyValueStore store;
+  int framesRun = 0;
+  std::vector<std::string> calls;
+  void RunFrames(int n) override {
+    for (int i = 0; i < n; ++i) scene.Frame(1 / 60.f);
+    framesRun += n;
+  }
+  Scene& GetScene() override { return scene; }
+  KeyValueStore& Store() override { return store; }
+  bool Press(GameObject& o) override {
+    calls.push_back("press " + o.name);
+    return o.name == "ButtonGoToBar";
+  }
+  std::optional<std::string> Text(GameObject& o) override {
+    if (o.name == "gameLevelText") return "游戏等级.3";
+    return std::nullopt;
+  }
+  bool Screenshot(const std::string& p) override {
+    calls.push_back("shot " + p);
+    return true;
+  }
+  void Pause() override { calls.push_back("pause"); }
+  void Resume() override { calls.push_back("resume"); }
+  void Quit() override { calls.push_back("quit"); }
+};
+
+TEST(Console, RunsAScriptAgainstTheHost) {
+  FakeHost host;
+  host.scene.CreateObject("ButtonGoToBar");
+  host.scene.CreateObject("gameLevelText").SetActive(false);
+  host.scene.CreateObject("TheStore[3]").transform().localPosition = Vec3(1.5f, 0, -2);
+  Console console(host);
+  std::istringstream script(R"(# a comment line
+set KEY_Coins int 1200
+set Name string two words   # trailing comment
+set F float 0.5
+get KEY_Coins
+get Missing
+frames 3
+seconds 0.5
+touch down 10 20
+frames 1
+touch move 30 40
+touch up
+frames 1
+press ButtonGoToBar
+text gameLevelText
+active gameLevelText
+where TheStore[3]
+dump
+screenshot out.png
+pause
+resume
+quit
+frames 100
+)");
+  std::ostringstream out, err;
+  EXPECT_EQ(console.Run(script, out, err), 0) << err.str();
+  EXPECT_EQ(host.framesRun, 3 + 30 + 1 + 1);
+  EXPECT_TRUE(host.scene.Service<Input>().up());
+  EXPECT_EQ(host.scene.Service<Input>().position(), Vec2(30, 40));
+  EXPECT_EQ(out.str(),
+            "1200\nnull\n游戏等级.3\nfalse\n1.5 0 -2\n"
+            "{\"F\":0.5,\"KEY_Coins\":1200,\"Name\":\"two words\"}\n");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"press ButtonGoToBar", "shot out.png", "pause",
+                                                  "resume", "quit"}));
+}
+
+TEST(Console, ABadLineStopsWithItsNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"frames 1\nfly away\n", "script line 2: unknown command \"fly\""},
+      {"frames -2\n", "script line 1: frames needs a non-negative number"},
+      {"frames 1.5\n", "script line 1: frames needs a whole number"},
+      {"set K int 12x\n", "script line 1: not a 32-bit integer: \"12x\""},
+      {"set K bool 1\n", "script line 1: set type must be int, float or string, not \"bool\""},
+      {"\n\npress Nobody\n", "script line 3: no object named \"Nobody\""},
+      {"press Plain\n", "script line 1: \"Plain\" has no button to press"},
+      {"text Plain\n", "script line 1: \"Plain\" has no label"},
+      {"touch down 5\n", "script line 1: touch down needs X Y"},
+      {"screenshot shot.jpg\n", "script line 1: screenshot needs a FILE.png"},
+  };
+  for (auto [text, message] : cases) {
+    SCOPED_TRACE(text);
+    FakeHost host;
+    host.scene.CreateObject("Plain");
+    Console console(host);
+    std::istringstream script(text);
+    std::ostringstream out, err;
+    EXPECT_NE(console.Run(script, out, err), 0);
+    EXPECT_EQ(err.str(), std::string(message) + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace nf

@@ -1,0 +1,31 @@
+#include "engine/app/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace nf {
+namespace {
+
+TEST(Options, ParsesEveryOption) {
+  Options o;
+  ASSERT_FALSE(Options::Parse({"noodlefarm", "--headless", "--script", "s.txt", "--seed", "42",
+                               "--data-dir", "/tmp/x", "--lang", "ja", "--frames", "600"},
+                              o));
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.lang, "ja");
+  EXPECT_EQ(o.frames, 600);
+}
+
+TEST(Options, RejectsBadArguments) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"nf", "--lang", "fr"}, {"nf", "--seed"}, {"nf", "--frames", "ten"}, {"nf", "--fast"}};
+  for (const auto& args : bad) {
+    Options o;
+    EXPECT_TRUE(Options::Parse(args, o).has_value()) << args[1];
+  }
+}
+
+}  // namespace
+}  // namespace nf
