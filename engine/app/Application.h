@@ -1,0 +1,76 @@
+#pragma once
+// The process: the save store, the scene and its frame loop, the window or the headless runner,
+// pause / resume / quit, and the automation console.
+//
+// Windowed: real time, vsync at the target frame rate; SDL touch and mouse drive the finger;
+// losing focus raises pause, regaining it resume, closing raises quit.
+// Headless: fixed frames of 1/60 s of game time as fast as the CPU allows, no sound; nothing is
+// drawn until a console `screenshot` asks, which renders offscreen through software GL.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/Console.h"
+#include "engine/app/Options.h"
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace nf {
+
+class GlContext;
+class Renderer;
+class AudioDevice;
+
+class Application : public Console::Host {
+ public:
+  explicit Application(Options options);
+  ~Application() override;
+
+  // Builds the scene, then runs until quit. Returns the process exit code.
+  using SceneBuilder = std::function<void(Application&)>;
+  int Run(const SceneBuilder& build);
+
+  const Options& options() const { return options_; }
+  Scene& scene() { return *scene_; }
+  KeyValueStore& store() { return *store_; }
+  AudioDevice& audio() { return *audio_; }
+  // Before the first frame: the real renderer in a window, else the null one.
+  Renderer& renderer();
+
+  // Console::Host
+  void RunFrames(int frames) override;
+  Scene& GetScene() override { return *scene_; }
+  KeyValueStore& Store() override { return *store_; }
+  bool Press(GameObject& obj) override;
+  std::optional<std::string> Text(GameObject& obj) override;
+  bool Screenshot(const std::string& pngPath) override;
+  void Pause() override;
+  void Resume() override;
+  void Quit() override;
+
+  static constexpr float kHeadlessFrame = 1.f / 60.f;
+
+ private:
+  bool OpenWindow();
+  bool OpenOffscreen();
+  void PumpEvents();
+  void Step(float realDelta);
+  void Draw();
+  int RunWindowed(Console* console, std::istream* script);
+  int RunHeadless(Console& console, std::istream* script);
+
+  Options options_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<GlContext> gl_;
+  std::unique_ptr<Renderer> renderer_;
+  FrameDrawLists lists_;
+  bool paused_ = false;
+  bool quitting_ = false;
+  bool quitRaised_ = false;
+};
+
+}  // namespace nf
