@@ -1,0 +1,32 @@
+#pragma once
+// One entry of a cached dictionary setting, read and written like a value of its own
+// (0 or the given default when absent). Like the dictionary, it reaches the store at Save().
+#include <map>
+#include <string>
+
+#include "game/core/CachedSetting.h"
+#include "game/core/DictionaryExtensions.h"
+
+template <typename K, typename V>
+class DictEntry {
+ public:
+  DictEntry(CachedSetting<std::map<K, V>>& dict, K entry, V def = V{})
+      : dict_(dict), entry_(std::move(entry)), default_(def) {}
+  DictEntry(const DictEntry&) = delete;
+
+  operator V() const {
+    return DictionaryExtensions::GetValueOrDefault(&dict_.Get(), entry_, default_);
+  }
+  DictEntry& operator=(V value) {
+    std::map<K, V> next = dict_.Get();
+    next[entry_] = value;
+    dict_ = std::move(next);
+    return *this;
+  }
+  DictEntry& operator=(const DictEntry& other) { return *this = static_cast<V>(other); }
+
+ private:
+  CachedSetting<std::map<K, V>>& dict_;
+  K entry_;
+  V default_;
+};

@@ -1,0 +1,20 @@
+#include "game/core/ForwardTimeStamp.h"
+
+#include "game/core/DateTime.h"
+#include "game/core/PrefsUtility.h"
+
+ForwardTimeStamp::operator int64_t() const {
+  return PrefsUtility::DecodeBase2(PrefsUtility::Store().GetString(key_)).value_or(None);
+}
+
+ForwardTimeStamp& ForwardTimeStamp::operator=(int64_t binaryDate) {
+  const int64_t stored = *this;
+  if (stored != None) {
+    const auto before = DateTime::FromBinary(stored);
+    const auto next = DateTime::FromBinary(binaryDate);
+    if (before && next && *next < *before) return *this;
+  }
+  PrefsUtility::Store().SetString(key_, PrefsUtility::EncodeBase2(binaryDate));
+  PrefsUtility::Store().Flush();
+  return *this;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The stored kinds as MS-NRBF streams: each Encode writes the stream as .NET's binary formatter
+// lays it out; each Decode reads it back from a parsed stream, matching classes and members by
+// name (whatever library a stream names) and checking the type of everything it takes.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/FieldData.h"
+#include "game/core/LandData.h"
+#include "game/core/NrbfGraph.h"
+#include "game/core/StoreData.h"
+
+class RecordCodec {
+ public:
+  static std::vector<uint8_t> Encode(const FieldData& record);
+  static std::vector<uint8_t> Encode(const LandData& record);
+  static std::vector<uint8_t> Encode(const StoreData& record);
+  static std::vector<uint8_t> Encode(const std::map<std::string, int32_t>& dict);
+  static std::vector<uint8_t> Encode(const std::vector<int32_t>& list);
+  static std::vector<uint8_t> Encode(const std::vector<std::string>& list);
+
+  // False, with the reason in `error`, when the stream holds something else.
+  static bool Decode(const NrbfGraph& graph, FieldData& out, std::string& error);
+  static bool Decode(const NrbfGraph& graph, LandData& out, std::string& error);
+  static bool Decode(const NrbfGraph& graph, StoreData& out, std::string& error);
+  static bool Decode(const NrbfGraph& graph, std::map<std::string, int32_t>& out,
+                     std::string& error);
+  static bool Decode(const NrbfGraph& graph, std::vector<int32_t>& out, std::string& error);
+  static bool Decode(const NrbfGraph& graph, std::vector<std::string>& out, std::string& error);
+
+  // A type name without the assembly names of its generic arguments:
+  // "Dictionary`2[[System.String, mscorlib, ...],[System.Int32, mscorlib, ...]]" becomes
+  // "Dictionary`2[[System.String],[System.Int32]]".
+  static std::string BareTypeName(std::string_view name);
+};
