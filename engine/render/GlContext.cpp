@@ -1,0 +1,73 @@
+#include "engine/render/GlContext.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace nf {
+namespace {
+
+struct Attempt {
+  GlDialect dialect;
+  int profile, major, minor;
+};
+
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
+  // The hint outranks SDL_VIDEODRIVER from the environment: headless must stay headless.
+  if (options.offscreen)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Write(std::string("GlContext: no video: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::string errors;
+  for (const Attempt a : {Attempt{GlDialect::Desktop33, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
+                          Attempt{GlDialect::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}}) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer draws into its own target with depth; the window only receives the result.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (!window) {
+      errors += std::string(" window: ") + SDL_GetError() + ";";
+      continue;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+      errors += std::string(" context: ") + SDL_GetError() + ";";
+      SDL_DestroyWindow(window);
+      continue;
+    }
+    if (options.vsync) SDL_GL_SetSwapInterval(1);
+    return std::make_unique<GlContext>(Key{}, window, context, a.dialect);
+  }
+  Log::Write("GlContext: neither OpenGL 3.3 core nor ES 3.0:" + errors);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return nullptr;
+}
+
+GlContext::GlContext(Key, SDL_Window* window, void* context, GlDialect dialect)
+    : window_(window), context_(context), dialect_(dialect) {}
+
+GlContext::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+void GlContext::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+void GlContext::ContextDeleter::operator()(void* c) const { SDL_GL_DeleteContext(c); }
+
+glm::ivec2 GlContext::DrawableSize() const {
+  glm::ivec2 size(0);
+  SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
+void GlContext::Swap() { SDL_GL_SwapWindow(window_.get()); }
+
+}  // namespace nf

@@ -1,0 +1,404 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace nf {
+namespace {
+
+// Lighting is worked out per vertex: a face's vertices share its normal, so the colour is
+// constant across the face and the fragment stage stays a copy (fill rate is what a software
+// rasteriser runs out of first). The normal goes through the cofactor of the model matrix,
+// which is its inverse transpose up to a scale the normalize removes.
+constexpr char kMeshVertex[] = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProj;
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+out vec3 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec3 a = aModel0.xyz, b = aModel1.xyz, c = aModel2.xyz;
+  vec3 n = cross(b, c) * aNormal.x + cross(c, a) * aNormal.y + cross(a, b) * aNormal.z;
+  n *= sign(dot(a, cross(b, c)));
+  float diffuse = max(dot(normalize(n), uToLight), 0.0);
+  vColor = aColor.rgb * aTint.rgb * (uAmbient + uLight * diffuse);
+  gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr char kMeshFragment[] = R"(
+in vec3 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+constexpr char kListVertex[] = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr char kListFragment[] = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Shines down from behind the viewer's left shoulder when a scene has no light.
+const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.35f, -1.f, 0.55f));
+const Color kDefaultSky{0.62f, 0.82f, 0.93f, 1.f};
+
+uint8_t ToByte(float c) { return static_cast<uint8_t>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+
+Vec3 Rgb(const Color& c, float scale = 1.f) { return Vec3(c.r, c.g, c.b) * scale; }
+
+void SetTextureImage(GLuint tex, int width, int height, const uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+GLuint NewTexture(int width, int height, const uint8_t* rgba) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  SetTextureImage(tex, width, height, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return tex;
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlDialect dialect, int width, int height)
+    : dialect_(dialect), width_(std::max(width, 1)), height_(std::max(height, 1)) {
+  meshProgram_ = std::make_unique<GlProgram>(dialect_, kMeshVertex, kMeshFragment);
+  listProgram_ = std::make_unique<GlProgram>(dialect_, kListVertex, kListFragment);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  textures_[0] = NewTexture(1, 1, white);
+
+  glGenBuffers(1, &instanceVbo_);
+  glGenBuffers(1, &listVbo_);
+  glGenVertexArrays(1, &listVao_);
+  glBindVertexArray(listVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, listVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        Offset(offsetof(DrawVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        Offset(offsetof(DrawVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                        Offset(offsetof(DrawVertex, r)));
+  glBindVertexArray(0);
+  CreateTarget();
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [model, gpu] : gpuModels_) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+  }
+  for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
+  glDeleteVertexArrays(1, &listVao_);
+  glDeleteBuffers(1, &listVbo_);
+  glDeleteBuffers(1, &instanceVbo_);
+  DestroyTarget();
+}
+
+bool GlRenderer::ok() const { return meshProgram_->ok() && listProgram_->ok() && fbo_ != 0; }
+
+void GlRenderer::CreateTarget() {
+  glGenRenderbuffers(1, &colorRb_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+  glGenRenderbuffers(1, &depthRb_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Write("GlRenderer: the offscreen target is incomplete; nothing will be drawn");
+    DestroyTarget();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::DestroyTarget() {
+  glDeleteFramebuffers(1, &fbo_);
+  glDeleteRenderbuffers(1, &colorRb_);
+  glDeleteRenderbuffers(1, &depthRb_);
+  fbo_ = colorRb_ = depthRb_ = 0;
+}
+
+void GlRenderer::Resize(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  width_ = width;
+  height_ = height;
+  DestroyTarget();
+  CreateTarget();
+}
+
+TextureId GlRenderer::CreateTexture(int width, int height, const uint8_t* rgba) {
+  const TextureId id = nextTexture_++;
+  textures_[id] = NewTexture(width, height, rgba);
+  return id;
+}
+
+void GlRenderer::UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
+  if (id == 0) return;  // the shared white texture stays white
+  if (auto it = textures_.find(id); it != textures_.end())
+    SetTextureImage(it->second, width, height, rgba);
+}
+
+void GlRenderer::DestroyTexture(TextureId id) {
+  if (id == 0) return;
+  if (auto it = textures_.find(id); it != textures_.end()) {
+    glDeleteTextures(1, &it->second);
+    textures_.erase(it);
+  }
+}
+
+unsigned GlRenderer::GlTexture(TextureId id) const {
+  // A destroyed texture draws as flat colour rather than whatever reused its name.
+  auto it = textures_.find(id);
+  return it != textures_.end() ? it->second : textures_.at(0);
+}
+
+GlRenderer::GpuModel& GlRenderer::Upload(const Model& model) {
+  GpuModel& gpu = gpuModels_[&model];
+  if (gpu.vao && gpu.revision == model.revision) return gpu;
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+  }
+  gpu.revision = model.revision;
+  gpu.indexCount = static_cast<int>(model.mesh.indices.size());
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(model.mesh.vertices.size() * sizeof(MeshVertex)),
+               model.mesh.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        Offset(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        Offset(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                        Offset(offsetof(MeshVertex, r)));
+  for (GLuint loc = 3; loc <= 7; ++loc) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribDivisor(loc, 1);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(model.mesh.indices.size() * sizeof(uint32_t)),
+               model.mesh.indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  return gpu;
+}
+
+void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
+  stats_ = {};
+  if (!ok()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, width_, height_);
+  Camera* camera = Camera::Main(scene);
+  const Color sky = camera ? camera->backgroundColor : kDefaultSky;
+  glClearColor(sky.r, sky.g, sky.b, 1.f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (camera) {
+    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    const Mat4 view = camera->ViewMatrix();
+    const Mat4 viewProj = camera->ProjectionMatrix(aspect) * view;
+    DrawMeshes(scene, view, viewProj, {camera->orthographicSize * aspect, camera->orthographicSize},
+               camera->nearClipPlane, camera->farClipPlane);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    DrawList(lists.world, viewProj);
+  }
+  glDisable(GL_DEPTH_TEST);
+  DrawList(lists.screen, glm::ortho(0.f, static_cast<float>(width_), static_cast<float>(height_),
+                                    0.f, -1.f, 1.f));
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
+                            float nearPlane, float farPlane) {
+  for (auto& [model, gpu] : gpuModels_) {
+    gpu.instances[0].clear();
+    gpu.instances[1].clear();
+  }
+  for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->visible) continue;
+    const Model& model = models_.Get(r->model);
+    const Mat4 world = r->transform().localToWorld();
+    const glm::mat3 basis(world);
+    const float scale =
+        std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])});
+    const Vec3 c = Vec3(view * (world * Vec4(model.centre, 1.f)));
+    const float radius = model.radius * scale;
+    if (std::abs(c.x) > halfExtents.x + radius || std::abs(c.y) > halfExtents.y + radius ||
+        c.z < nearPlane - radius || c.z > farPlane + radius) {
+      ++stats_.objectsCulled;
+      continue;
+    }
+    Instance inst;
+    std::memcpy(inst.model, glm::value_ptr(world), sizeof inst.model);
+    inst.tint[0] = ToByte(r->tint.r);
+    inst.tint[1] = ToByte(r->tint.g);
+    inst.tint[2] = ToByte(r->tint.b);
+    inst.tint[3] = ToByte(r->tint.a);
+    Upload(model).instances[glm::determinant(basis) < 0.f ? 1 : 0].push_back(inst);
+    ++stats_.objectsDrawn;
+  }
+
+  frameInstances_.clear();
+  for (auto& [model, gpu] : gpuModels_)
+    for (const auto& list : gpu.instances)
+      frameInstances_.insert(frameInstances_.end(), list.begin(), list.end());
+  if (frameInstances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  // Orphan last frame's storage so the driver need not wait for draws still reading it.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameInstances_.size() * sizeof(Instance)),
+               frameInstances_.data(), GL_STREAM_DRAW);
+
+  Light* light = Light::Main(scene);
+  RenderSettings* settings = scene.FindObjectOfType<RenderSettings>();
+  const Vec3 toLight = -(light ? light->transform().forward() : kDefaultLightForward);
+  const Vec3 lightRgb = light ? Rgb(light->color, light->intensity)
+                              : Rgb(Light::DefaultColor, Light::DefaultIntensity);
+  const Vec3 ambient = Rgb(settings ? settings->ambientColor : RenderSettings::DefaultAmbient);
+
+  glUseProgram(meshProgram_->id());
+  glUniformMatrix4fv(meshProgram_->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(meshProgram_->Uniform("uToLight"), 1, glm::value_ptr(glm::normalize(toLight)));
+  glUniform3fv(meshProgram_->Uniform("uLight"), 1, glm::value_ptr(lightRgb));
+  glUniform3fv(meshProgram_->Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  size_t first = 0;
+  for (auto& [model, gpu] : gpuModels_) {
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+      const auto count = gpu.instances[mirrored].size();
+      if (count == 0) continue;
+      // The left-handed world winds front faces clockwise; a mirror turns that around.
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
+      glBindVertexArray(gpu.vao);
+      const size_t base = first * sizeof(Instance);
+      for (GLuint col = 0; col < 4; ++col)
+        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              Offset(base + col * 4 * sizeof(float)));
+      glVertexAttribPointer(7, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance),
+                            Offset(base + offsetof(Instance, tint)));
+      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(count));
+      ++stats_.drawCalls;
+      first += count;
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawList(const nf::DrawList& list, const Mat4& matrix) {
+  if (list.vertices.empty()) return;
+  glUseProgram(listProgram_->id());
+  glUniformMatrix4fv(listProgram_->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform1i(listProgram_->Uniform("uTexture"), 0);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(listVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, listVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawBatch& b : list.batches) {
+    if (b.count == 0 || b.first + b.count > list.vertices.size()) continue;
+    glBindTexture(GL_TEXTURE_2D, GlTexture(b.texture));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++stats_.drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+bool GlRenderer::Screenshot(const std::string& pngPath) {
+  if (!ok()) {
+    Log::Write("GlRenderer: no offscreen target, so no screenshot");
+    return false;
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL's rows run bottom to top; PNG's top to bottom.
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  std::vector<uint8_t> rows(pixels.size());
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(rows.data() + stride * y, pixels.data() + stride * (height_ - 1 - y), stride);
+  if (!stbi_write_png(pngPath.c_str(), width_, height_, 4, rows.data(), static_cast<int>(stride))) {
+    Log::Write("GlRenderer: cannot write screenshot " + pngPath);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace nf

@@ -1,0 +1,79 @@
+#pragma once
+// The OpenGL renderer (3.3 core, or ES 3.0 with the same shaders). It needs its context current
+// on the calling thread for its whole life. Frames are drawn into an offscreen target, which is
+// what Screenshot reads, then copied to the window's framebuffer.
+//
+// Meshes are drawn one instanced call per model, so the cost follows the number of distinct
+// models rather than of objects; objects outside the camera's view box are skipped.
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GlDialect.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/ModelLibrary.h"
+#include "engine/render/Renderer.h"
+
+namespace nf {
+
+class GlRenderer : public Renderer {
+ public:
+  GlRenderer(GlDialect dialect, int width, int height);
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // False when the shaders or the offscreen target could not be made (already logged).
+  bool ok() const;
+  ModelLibrary& models() { return models_; }
+
+  TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
+  void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) override;
+  void DestroyTexture(TextureId id) override;
+  void Resize(int width, int height) override;
+  void Render(Scene& scene, const FrameDrawLists& lists) override;
+  bool Screenshot(const std::string& pngPath) override;
+
+  struct FrameStats {
+    int drawCalls = 0;
+    int objectsDrawn = 0;
+    int objectsCulled = 0;
+  };
+  const FrameStats& lastFrame() const { return stats_; }
+
+ private:
+  struct Instance {
+    float model[16];
+    uint8_t tint[4];
+  };
+  struct GpuModel {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+    unsigned revision = 0;
+    // This frame's instances; mirrored ones (negative determinant) wind the other way.
+    std::vector<Instance> instances[2];
+  };
+
+  GpuModel& Upload(const Model& model);
+  void CreateTarget();
+  void DestroyTarget();
+  void DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
+                  float nearPlane, float farPlane);
+  void DrawList(const nf::DrawList& list, const Mat4& matrix);
+  unsigned GlTexture(TextureId id) const;
+
+  GlDialect dialect_;
+  int width_, height_;
+  ModelLibrary models_;
+  std::unique_ptr<GlProgram> meshProgram_, listProgram_;
+  unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+  unsigned instanceVbo_ = 0, listVao_ = 0, listVbo_ = 0;
+  std::unordered_map<const Model*, GpuModel> gpuModels_;
+  std::vector<Instance> frameInstances_;
+  std::map<TextureId, unsigned> textures_;
+  TextureId nextTexture_ = 1;
+  FrameStats stats_;
+};
+
+}  // namespace nf

@@ -1,0 +1,14 @@
+#include "engine/render/Model.h"
+
+#include <algorithm>
+
+namespace nf {
+
+void Model::ComputeBounds() {
+  centre = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
+  radius = 0.f;
+  for (const MeshVertex& v : mesh.vertices)
+    radius = std::max(radius, glm::distance(v.position, centre));
+}
+
+}  // namespace nf
