@@ -16,8 +16,7 @@ constexpr uint64_t KindLocal = 0x8000'0000'0000'0000;
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
                    DateTimeKind kind)
-    : ticks_(nf::Clock::TicksFromCivil({year, month, day, hour, minute, second, 0})),
-      kind_(kind) {}
+    : ticks_(nf::Clock::TicksFromCivil({year, month, day, hour, minute, second, 0})), kind_(kind) {}
 
 DateTime DateTime::Now() { return {nf::Clock::LocalNowTicks(), DateTimeKind::Local}; }
 

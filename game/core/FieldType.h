@@ -32,11 +32,10 @@ enum class FieldType : int32_t {
 // The enumeration's own name, as the field keys ("LuaMi_0") spell it; empty when out of range.
 constexpr std::string_view FieldTypeName(FieldType type) {
   constexpr std::array<std::string_view, 22> names = {
-      "LuaMi",  "Gia",         "BapCai",    "Bap",          "Nam",
-      "Ot",     "TrungGa",     "ThitGa",    "ThitHeo",      "SuaBo",
-      "Rong",   "Muc",         "Tom",       "Cua",          "VatMi",
-      "PhoMai", "Bo",          "Hiem_Naruto", "Hiem_Mang",  "Hiem_Rauxanh",
-      "Hiem_ThitviMiso", "DefaultAll"};
+      "LuaMi",     "Gia",          "BapCai",          "Bap",       "Nam",  "Ot",
+      "TrungGa",   "ThitGa",       "ThitHeo",         "SuaBo",     "Rong", "Muc",
+      "Tom",       "Cua",          "VatMi",           "PhoMai",    "Bo",   "Hiem_Naruto",
+      "Hiem_Mang", "Hiem_Rauxanh", "Hiem_ThitviMiso", "DefaultAll"};
   const auto i = static_cast<int32_t>(type);
   return i >= 0 && i < static_cast<int32_t>(names.size()) ? names[static_cast<size_t>(i)]
                                                           : std::string_view{};

@@ -25,8 +25,7 @@ bool NrbfReader::ReadStream() {
   int32_t headerId = 0, major = 0, minor = 0;
   if (!ReadByte(type) || type != static_cast<uint8_t>(NrbfRecordType::SerializedStreamHeader))
     return Fail("no stream header");
-  if (!ReadInt32(graph_.rootId) || !ReadInt32(headerId) || !ReadInt32(major) ||
-      !ReadInt32(minor))
+  if (!ReadInt32(graph_.rootId) || !ReadInt32(headerId) || !ReadInt32(major) || !ReadInt32(minor))
     return false;
   if (major != 1 || minor != 0) return Fail("unknown format version");
   while (true) {
@@ -316,8 +315,11 @@ bool NrbfReader::ReadPrimitive(NrbfPrimitiveType type, NrbfValue& out) {
       // One UTF-8 encoded character: the lead byte gives its length.
       uint8_t lead = 0;
       if (!ReadByte(lead)) return false;
-      const size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2
-                                         : (lead >> 3) == 30 ? 3 : 4;
+      const size_t extra = lead < 0x80         ? 0
+                           : (lead >> 5) == 6  ? 1
+                           : (lead >> 4) == 14 ? 2
+                           : (lead >> 3) == 30 ? 3
+                                               : 4;
       if (extra > 3) return Fail("bad character");
       if (extra > Remaining()) return Fail("truncated stream");
       out.text.assign(1, static_cast<char>(lead));

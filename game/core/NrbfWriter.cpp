@@ -44,8 +44,7 @@ void NrbfWriter::Reference(int32_t idRef) {
   WriteInt32(idRef);
 }
 
-void NrbfWriter::SystemClassArray(int32_t objectId, int32_t length,
-                                  std::string_view elementClass) {
+void NrbfWriter::SystemClassArray(int32_t objectId, int32_t length, std::string_view elementClass) {
   Record(NrbfRecordType::BinaryArray);
   WriteInt32(objectId);
   Byte(static_cast<uint8_t>(NrbfArrayType::Single));

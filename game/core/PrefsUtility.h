@@ -38,8 +38,7 @@ class PrefsUtility {
   template <typename T>
   static void Save(const std::string& key, const T& value);
   template <typename T>
-    requires(!std::is_array_v<T>)
-  static T Load(const std::string& key, const T& def);
+  requires(!std::is_array_v<T>) static T Load(const std::string& key, const T& def);
   static std::string Load(const std::string& key, const std::string& def);
 
   // --- Records and containers: an MS-NRBF stream, zero-padded to its buffer, in Base64 ---
@@ -123,8 +122,7 @@ void PrefsUtility::Save(const std::string& key, const T& value) {
 }
 
 template <typename T>
-  requires(!std::is_array_v<T>)
-T PrefsUtility::Load(const std::string& key, const T& def) {
+requires(!std::is_array_v<T>) T PrefsUtility::Load(const std::string& key, const T& def) {
   if (!Store().HasKey(key)) return def;
   if constexpr (std::is_same_v<T, bool>) {
     return !Store().GetString(key).empty();

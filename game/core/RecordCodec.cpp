@@ -111,8 +111,8 @@ const NrbfObject* ListItems(const NrbfGraph& g, const std::string& listName, int
   if (!Int32Member(*root, "_size", size, error)) return nullptr;
   const NrbfValue* items = root->Member("_items");
   const NrbfObject* array = items ? g.Resolve(*items) : nullptr;
-  if (!array || array->kind != NrbfObject::Kind::Array ||
-      size < 0 || static_cast<size_t>(size) > array->values.size()) {
+  if (!array || array->kind != NrbfObject::Kind::Array || size < 0 ||
+      static_cast<size_t>(size) > array->values.size()) {
     Fail(error, "the list's items do not match its size");
     return nullptr;
   }
@@ -145,10 +145,9 @@ std::vector<uint8_t> RecordCodec::Encode(const LandData& r) {
   NrbfWriter w;
   w.Header(RootId);
   w.Library(GameLibraryId, NrbfNames::GameLibrary);
-  const Member members[] = {
-      {"landId"},
-      {"landStatus", NrbfBinaryType::Class, {}, "LandStatus", GameLibraryId},
-      {"seedType", NrbfBinaryType::Class, {}, "FieldType", GameLibraryId}};
+  const Member members[] = {{"landId"},
+                            {"landStatus", NrbfBinaryType::Class, {}, "LandStatus", GameLibraryId},
+                            {"seedType", NrbfBinaryType::Class, {}, "FieldType", GameLibraryId}};
   w.ClassWithMembersAndTypes(RootId, "LandData", members, GameLibraryId);
   w.WriteInt32(r.landId);
   // Enumeration values are structs written inline, with ids of their own below zero.
@@ -174,9 +173,8 @@ std::vector<uint8_t> RecordCodec::Encode(const std::map<std::string, int32_t>& d
   NrbfWriter w;
   w.Header(RootId);
   // A dictionary that never held an entry has no pair array, as the platform writes it.
-  std::vector<Member> members = {{"Version"},
-                                 {"Comparer", NrbfBinaryType::SystemClass, {}, n.comparer},
-                                 {"HashSize"}};
+  std::vector<Member> members = {
+      {"Version"}, {"Comparer", NrbfBinaryType::SystemClass, {}, n.comparer}, {"HashSize"}};
   if (!dict.empty())
     members.push_back({"KeyValuePairs", NrbfBinaryType::SystemClass, {}, n.pairArray});
   w.SystemClassWithMembersAndTypes(RootId, n.dictionary, members);
@@ -209,8 +207,9 @@ std::vector<uint8_t> RecordCodec::Encode(const std::vector<int32_t>& list) {
   constexpr int32_t itemsId = 2;
   NrbfWriter w;
   w.Header(RootId);
-  const Member members[] = {
-      {"_items", NrbfBinaryType::PrimitiveArray, NrbfPrimitiveType::Int32}, {"_size"}, {"_version"}};
+  const Member members[] = {{"_items", NrbfBinaryType::PrimitiveArray, NrbfPrimitiveType::Int32},
+                            {"_size"},
+                            {"_version"}};
   w.SystemClassWithMembersAndTypes(RootId, Names().intList, members);
   w.Reference(itemsId);
   w.WriteInt32(static_cast<int32_t>(list.size()));
@@ -312,7 +311,8 @@ bool RecordCodec::Decode(const NrbfGraph& g, std::vector<std::string>& out, std:
   out.clear();
   for (int32_t i = 0; i < size; ++i) {
     const NrbfObject* s = g.Resolve(items->values[static_cast<size_t>(i)]);
-    if (!s || s->kind != NrbfObject::Kind::String) return Fail(error, "a list item is not a string");
+    if (!s || s->kind != NrbfObject::Kind::String)
+      return Fail(error, "a list item is not a string");
     out.push_back(s->text);
   }
   return true;

@@ -24,14 +24,10 @@ class SavedValue {
   SavedValue& operator=(const SavedValue& other) { return *this = static_cast<T>(other); }
   SavedValue(const SavedValue&) = delete;
 
-  SavedValue& operator+=(T delta)
-    requires std::integral<T> && (!std::same_as<T, bool>)
-  {
+  SavedValue& operator+=(T delta) requires std::integral<T> &&(!std::same_as<T, bool>) {
     return *this = static_cast<T>(*this) + delta;
   }
-  SavedValue& operator-=(T delta)
-    requires std::integral<T> && (!std::same_as<T, bool>)
-  {
+  SavedValue& operator-=(T delta) requires std::integral<T> &&(!std::same_as<T, bool>) {
     return *this = static_cast<T>(*this) - delta;
   }
 

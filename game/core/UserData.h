@@ -41,7 +41,8 @@ class UserData {
   inline static SavedValue<int32_t> StoreUnlockedId{"KEY_StoreUnlockedId", 0};
   // Farmer upgrades
   inline static ChangeEvent<int32_t> OnUpdatePlayerSpeedLv;
-  inline static SavedValue<int32_t> PlayerSpeedLv{"KEY_PlayerSpeedLevel", 1, &OnUpdatePlayerSpeedLv};
+  inline static SavedValue<int32_t> PlayerSpeedLv{"KEY_PlayerSpeedLevel", 1,
+                                                  &OnUpdatePlayerSpeedLv};
   inline static ChangeEvent<int32_t> OnUpdatePlayerStackLv;
   inline static SavedValue<int32_t> PlayerStackLv{"KEY_PlayerStackLv", 1, &OnUpdatePlayerStackLv};
   // Farm goods
@@ -85,7 +86,8 @@ class UserData {
   inline static ChangeEvent<int32_t> OnUpdateTrungGaKho;
   inline static SavedValue<int32_t> TrungGaKho{"KEY_TrungGaKho", 0, &OnUpdateTrungGaKho};
   inline static ChangeEvent<int32_t> OnUpdateTrungGaCuaHang;
-  inline static SavedValue<int32_t> TrungGaCuaHang{"KEY_TrungGaCuaHang", 0, &OnUpdateTrungGaCuaHang};
+  inline static SavedValue<int32_t> TrungGaCuaHang{"KEY_TrungGaCuaHang", 0,
+                                                   &OnUpdateTrungGaCuaHang};
   inline static SavedValue<int32_t> ThitGaThuHoach{"KEY_ThitGaThuHoach", 0};
   inline static SavedValue<int32_t> ThitGaThuHoachStaff{"KEY_ThitGaThuHoachStaff", 0};
   inline static ChangeEvent<int32_t> OnUpdateThitGaKho;
@@ -97,13 +99,16 @@ class UserData {
   inline static ChangeEvent<int32_t> OnUpdateThitHeoKho;
   inline static SavedValue<int32_t> ThitHeoKho{"KEY_ThitHeoKho", 0, &OnUpdateThitHeoKho};
   inline static ChangeEvent<int32_t> OnUpdateThitHeoCuaHang;
-  inline static SavedValue<int32_t> ThitHeoCuaHang{"KEY_ThitHeoCuaHang", 0, &OnUpdateThitHeoCuaHang};
+  inline static SavedValue<int32_t> ThitHeoCuaHang{"KEY_ThitHeoCuaHang", 0,
+                                                   &OnUpdateThitHeoCuaHang};
   inline static SavedValue<int32_t> SuaBoThuHoach{"KEY_SuaBoThuHoach", 0};
   inline static SavedValue<int32_t> SuaBoThuHoachStaff{"KEY_SuaBoThuHoachStaff", 0};
   inline static ChangeEvent<int32_t> OnUpdateSuaBoNhaMay_PhoMai;
-  inline static SavedValue<int32_t> SuaBoNhaMay_PhoMai{"KEY_SuaBoNhaMay_PhoMai", 0, &OnUpdateSuaBoNhaMay_PhoMai};
+  inline static SavedValue<int32_t> SuaBoNhaMay_PhoMai{"KEY_SuaBoNhaMay_PhoMai", 0,
+                                                       &OnUpdateSuaBoNhaMay_PhoMai};
   inline static ChangeEvent<int32_t> OnUpdateSuaBoNhaMay_Bo;
-  inline static SavedValue<int32_t> SuaBoNhaMay_Bo{"KEY_SuaBoNhaMay_Bo", 0, &OnUpdateSuaBoNhaMay_Bo};
+  inline static SavedValue<int32_t> SuaBoNhaMay_Bo{"KEY_SuaBoNhaMay_Bo", 0,
+                                                   &OnUpdateSuaBoNhaMay_Bo};
   // Sea goods
   inline static SavedValue<int32_t> RongThuHoach{"KEY_RongThuHoach", 0};
   inline static SavedValue<int32_t> RongThuHoachStaff{"KEY_RongThuHoachStaff", 0};
@@ -160,11 +165,13 @@ class UserData {
   inline static ChangeEvent<int32_t> OnUpdateVatMiStack;
   inline static SavedValue<int32_t> VatMiStack{"KEY_VatMiStack", 1, &OnUpdateVatMiStack};
   inline static ChangeEvent<int32_t> OnUpdateSuaBoCapacity_Butter;
-  inline static SavedValue<int32_t> SuaBoCapacity_Butter{"KEY_SuaBoCapacity_Butter", 1, &OnUpdateSuaBoCapacity_Butter};
+  inline static SavedValue<int32_t> SuaBoCapacity_Butter{"KEY_SuaBoCapacity_Butter", 1,
+                                                         &OnUpdateSuaBoCapacity_Butter};
   inline static ChangeEvent<int32_t> OnUpdateButterStack;
   inline static SavedValue<int32_t> ButterStack{"KEY_ButterStack", 1, &OnUpdateButterStack};
   inline static ChangeEvent<int32_t> OnUpdateSuaBoCapacity_PhoMai;
-  inline static SavedValue<int32_t> SuaBoCapacity_PhoMai{"KEY_SuaBoCapacity_PhoMai", 1, &OnUpdateSuaBoCapacity_PhoMai};
+  inline static SavedValue<int32_t> SuaBoCapacity_PhoMai{"KEY_SuaBoCapacity_PhoMai", 1,
+                                                         &OnUpdateSuaBoCapacity_PhoMai};
   inline static ChangeEvent<int32_t> OnUpdatePhoMaiStack;
   inline static SavedValue<int32_t> PhoMaiStack{"KEY_PhoMaiStack", 1, &OnUpdatePhoMaiStack};
   // Barns
@@ -178,21 +185,26 @@ class UserData {
   inline static ChangeEvent<int32_t> OnUpdateFarmStaff;
   inline static SavedValue<int32_t> FarmStaff{"KEY_FarmStaff", 0, &OnUpdateFarmStaff};
   inline static ChangeEvent<int32_t> OnUpdateFarmStaffSpeed;
-  inline static SavedValue<int32_t> FarmStaffSpeed{"KEY_FarmStaffSpeed", 1, &OnUpdateFarmStaffSpeed};
+  inline static SavedValue<int32_t> FarmStaffSpeed{"KEY_FarmStaffSpeed", 1,
+                                                   &OnUpdateFarmStaffSpeed};
   inline static ChangeEvent<int32_t> OnUpdateFarmStaffStackLv;
-  inline static SavedValue<int32_t> FarmStaffStackLv{"KEY_FarmStaffStackLv", 1, &OnUpdateFarmStaffStackLv};
+  inline static SavedValue<int32_t> FarmStaffStackLv{"KEY_FarmStaffStackLv", 1,
+                                                     &OnUpdateFarmStaffStackLv};
   inline static ChangeEvent<int32_t> OnUpdateRanchStaff;
   inline static SavedValue<int32_t> RanchStaff{"KEY_RanchStaff", 0, &OnUpdateRanchStaff};
   inline static ChangeEvent<int32_t> OnUpdateRanchStaffSpeed;
-  inline static SavedValue<int32_t> RanchStaffSpeed{"KEY_RanchStaffSpeed", 1, &OnUpdateRanchStaffSpeed};
+  inline static SavedValue<int32_t> RanchStaffSpeed{"KEY_RanchStaffSpeed", 1,
+                                                    &OnUpdateRanchStaffSpeed};
   inline static ChangeEvent<int32_t> OnUpdateRanchStaffStackLv;
-  inline static SavedValue<int32_t> RanchStaffStackLv{"KEY_RanchStaffStackLv", 1, &OnUpdateRanchStaffStackLv};
+  inline static SavedValue<int32_t> RanchStaffStackLv{"KEY_RanchStaffStackLv", 1,
+                                                      &OnUpdateRanchStaffStackLv};
   inline static ChangeEvent<int32_t> OnUpdateSeaStaff;
   inline static SavedValue<int32_t> SeaStaff{"KEY_SeaStaff", 0, &OnUpdateSeaStaff};
   inline static ChangeEvent<int32_t> OnUpdateSeaStaffSpeed;
   inline static SavedValue<int32_t> SeaStaffSpeed{"KEY_SeaStaffSpeed", 1, &OnUpdateSeaStaffSpeed};
   inline static ChangeEvent<int32_t> OnUpdateSeaStaffStackLv;
-  inline static SavedValue<int32_t> SeaStaffStackLv{"KEY_SeaStaffStackLv", 1, &OnUpdateSeaStaffStackLv};
+  inline static SavedValue<int32_t> SeaStaffStackLv{"KEY_SeaStaffStackLv", 1,
+                                                    &OnUpdateSeaStaffStackLv};
   // Tutorial
   inline static SavedValue<int32_t> TutorialIndex{"KEY_TutorialIndex", 1};
   inline static SavedValue<int32_t> TutorialBarIndex{"KEY_BarTutIndex", 1};
