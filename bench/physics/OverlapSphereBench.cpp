@@ -1,5 +1,6 @@
 // Proximity queries as every farmer, worker and stall runs them each frame: 500 volumes, mixed
-// boxes and spheres, over a 200 x 200 ground; 10,000 spheres of radius 6 per iteration.
+// boxes and spheres, over a 200 x 200 ground; 10,000 spheres of radius 6 per iteration. The
+// scene has run for a while first, so only volumes that keep moving are checked per query.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -34,7 +35,7 @@ struct Field {
         obj.AddComponent<SphereCollider>(Vec3(0.f), extent(rng) * 0.5f);
     }
     for (int i = 0; i < kQueries; ++i) centres.emplace_back(across(rng), 0.f, across(rng));
-    scene.Frame(1 / 60.f);
+    for (long f = 0; f <= PhysicsWorld::kHotFrames; ++f) scene.Frame(1 / 60.f);
   }
   Scene scene;
   PhysicsWorld& world = scene.Service<PhysicsWorld>();
@@ -48,9 +49,9 @@ void BM_OverlapSphere(benchmark::State& state) {
     for (const Vec3& c : field.centres) found += field.world.OverlapSphere(c, kRadius).size();
     benchmark::DoNotOptimize(found);
   }
-  state.counters["per_query"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kQueries,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_query"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kQueries,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["hits_per_query"] =
       static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
 }
@@ -64,11 +65,35 @@ void BM_OverlapSphereTagged(benchmark::State& state) {
       found += field.world.OverlapSphere(c, kRadius, "LandTag").size();
     benchmark::DoNotOptimize(found);
   }
-  state.counters["per_query"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kQueries,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_query"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kQueries,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OverlapSphereTagged)->Unit(benchmark::kMillisecond);
+
+// A busy street: every tenth volume walks, so every query checks where the 50 walkers are.
+void BM_OverlapSphereAmongWalkers(benchmark::State& state) {
+  Field field;
+  std::vector<Transform*> walkers;
+  for (size_t i = 0; i < field.scene.objects().size(); i += 10)
+    walkers.push_back(&field.scene.objects()[i]->transform());
+  for (int f = 0; f < 3; ++f) {
+    for (Transform* w : walkers) w->localPosition.z += 0.01f;
+    field.scene.Frame(1 / 60.f);
+  }
+  size_t found = 0;
+  for (auto _ : state) {
+    for (size_t q = 0; q < field.centres.size(); ++q) {
+      walkers[q % walkers.size()]->localPosition.x += 0.01f;
+      found += field.world.OverlapSphere(field.centres[q], kRadius).size();
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["per_query"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kQueries,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OverlapSphereAmongWalkers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nf

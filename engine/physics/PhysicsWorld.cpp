@@ -62,7 +62,7 @@ float Damping(float drag) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene&)
+PhysicsWorld::PhysicsWorld(Scene& scene)
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       simBroadphase_(std::make_unique<btDbvtBroadphase>()),
@@ -70,8 +70,10 @@ PhysicsWorld::PhysicsWorld(Scene&)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), simBroadphase_.get(),
                                                           solver_.get(), config_.get())),
       noPairs_(std::make_unique<btNullPairCache>()),
-      queryTree_(std::make_unique<btDbvtBroadphase>(noPairs_.get())) {
+      queryTree_(std::make_unique<btDbvtBroadphase>(noPairs_.get())),
+      scene_(scene) {
   dynamics_->setGravity(btVector3(0.f, kGravity, 0.f));
+  queryTree_->m_deferedcollide = true;  // it keeps no pairs, so moving a leaf need not look for any
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -88,13 +90,14 @@ void PhysicsWorld::Add(Collider& c) {
   Volume& v = volumes_.back();
   v.collider = &c;
   v.body = BodyOf(c.gameObject());
-  const int shapeType = c.shape() == Collider::Shape::Sphere ? SPHERE_SHAPE_PROXYTYPE
-                                                             : BOX_SHAPE_PROXYTYPE;
+  const int shapeType =
+      c.shape() == Collider::Shape::Sphere ? SPHERE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE;
   v.proxy = queryTree_->createProxy(btVector3(0, 0, 0), btVector3(0, 0, 0), shapeType, &c,
-                                    btBroadphaseProxy::DefaultFilter,
-                                    btBroadphaseProxy::AllFilter, nullptr);
+                                    btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+                                    nullptr);
   Resync(v);
   if (v.body) v.body->shapeDirty_ = true;
+  hot_.push_back(&c);  // a new volume is usually placed right after it is made
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -104,6 +107,7 @@ void PhysicsWorld::Remove(Collider& c) {
   RemoveSimObject(v);
   queryTree_->destroyProxy(v.proxy, nullptr);
   if (v.body) v.body->shapeDirty_ = true;
+  hot_.erase(std::remove(hot_.begin(), hot_.end(), &c), hot_.end());
   if (static_cast<size_t>(i) + 1 != volumes_.size()) {
     v = std::move(volumes_.back());
     v.collider->volumeIndex_ = i;
@@ -133,6 +137,7 @@ void PhysicsWorld::Resync(Volume& v) {
   for (const Transform* p = &t; p; p = p->parent())
     v.chain.push_back({p, p->parent(), p->localPosition, p->localRotation, p->localScale});
 
+  v.movedFrame = scene_.clock.frameCount;
   const Vec3 scale = glm::abs(t.lossyScale());
   const Vec3 localHalf = c.LocalHalfExtents();
   const bool shapeChanged = fresh || scale != v.scale || localHalf != v.localHalf ||
@@ -181,8 +186,7 @@ void PhysicsWorld::RefreshSimObject(Volume& v) {
   if (v.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   v.simObject->setCollisionFlags(flags);
   // Static volumes meet only dynamic bodies; triggers too, for the zones.
-  const int group =
-      v.trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
+  const int group = v.trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
   dynamics_->addCollisionObject(v.simObject.get(), group, btBroadphaseProxy::DefaultFilter);
   if (!v.trigger) WakeBodies();
 }
@@ -196,8 +200,24 @@ void PhysicsWorld::RemoveSimObject(Volume& v) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (Volume& v : volumes_)
+  const long now = scene_.clock.frameCount;
+  hot_.clear();
+  for (Volume& v : volumes_) {
     if (Changed(v)) Resync(v);
+    if (now - v.movedFrame < kHotFrames) hot_.push_back(v.collider);
+  }
+  checkedFrame_ = now;
+}
+
+void PhysicsWorld::SyncForQuery() {
+  if (checkedFrame_ != scene_.clock.frameCount) {
+    SyncTransforms();
+    return;
+  }
+  for (Collider* c : hot_) {
+    Volume& v = volumes_[static_cast<size_t>(c->volumeIndex_)];
+    if (Changed(v)) Resync(v);
+  }
 }
 
 // ---- bodies ----
@@ -397,13 +417,15 @@ void PhysicsWorld::RunFrame(Scene& scene) {
     ApplyZones();
   }
   WriteBack();
+  // Bodies just moved, some perhaps after long rest: the next query checks every volume.
+  checkedFrame_ = -1;
 }
 
 // ---- queries ----
 
 template <typename Keep>
 std::vector<Collider*> PhysicsWorld::Overlap(const Vec3& centre, float radius, Keep keep) {
-  SyncTransforms();
+  SyncForQuery();
   const float r = std::max(radius, 0.f);
   candidates_.clear();
   CollectCandidates collect(candidates_);
@@ -443,7 +465,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   const float dirLength = glm::length(ray.direction);
   const float length = std::min(maxDistance, kRayCap);
   if (!(dirLength > 0.f) || !(length > 0.f)) return hits;
-  SyncTransforms();
+  SyncForQuery();
   const Vec3 dir = ray.direction / dirLength;
   candidates_.clear();
   CollectRayCandidates collect(candidates_, dir, length);

@@ -1,9 +1,14 @@
 #pragma once
 // The scene's physics: the collision volumes that queries find, and the bodies that move.
-// Queries (OverlapSphere, rays) see every volume where its transform is now, also when the
-// transform moved earlier in the same frame. At the physics stage the world steps its bodies on
-// the frame's scaled time in fixed steps (time scale 0 stands them still) and writes the dynamic
-// ones back to their transforms.
+//
+// Queries (OverlapSphere, rays) see volumes where their transforms are now. Checking all of
+// them on every query would cost far more than the query, so the first query of a frame checks
+// every volume and later ones check only the volumes that moved within the last kHotFrames
+// frames: a volume that had stood still for longer and moves between two queries of one frame
+// is seen from the next frame on, or at once after SyncTransforms().
+//
+// At the physics stage the world steps its bodies on the frame's scaled time in fixed steps
+// (time scale 0 stands them still) and writes the dynamic ones back to their transforms.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -22,6 +27,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btConstraintSolver;
+struct btDbvtBroadphase;
 class btDiscreteDynamicsWorld;
 class btOverlappingPairCache;
 
@@ -38,6 +44,8 @@ class PhysicsWorld : public SceneService {
   // A long hitch is cut short rather than simulated step by step.
   static constexpr int kMaxStepsPerFrame = 8;
   static constexpr float kGravity = -9.81f;
+  // How long a volume that moved stays checked by every query.
+  static constexpr long kHotFrames = 60;
 
   explicit PhysicsWorld(Scene& scene);
   ~PhysicsWorld() override;
@@ -55,7 +63,7 @@ class PhysicsWorld : public SceneService {
   std::optional<RaycastHit> Raycast(const Ray& ray,
                                     float maxDistance = std::numeric_limits<float>::infinity());
 
-  // Brings every volume to its transform and collider settings; queries do this themselves.
+  // Brings every volume to its transform and collider settings now.
   void SyncTransforms();
 
  private:
@@ -89,6 +97,7 @@ class PhysicsWorld : public SceneService {
     glm::mat3 axes{1.f};
     Vec3 scale{1.f};
     Vec3 half{0.f};
+    long movedFrame = 0;
   };
 
   uint64_t NextSerial() { return nextSerial_++; }
@@ -99,6 +108,8 @@ class PhysicsWorld : public SceneService {
   void Add(VelocityZone& z);
   void Remove(VelocityZone& z);
 
+  // Before a query: all volumes on the frame's first, the recently moved ones after that.
+  void SyncForQuery();
   bool Changed(const Volume& v) const;
   void Resync(Volume& v);
   // Gives a volume its simulation object, or takes it away when a body owns the volume.
@@ -123,9 +134,12 @@ class PhysicsWorld : public SceneService {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   // Queries have their own tree: no pairs are kept, so moving a volume costs only its leaf.
   std::unique_ptr<btOverlappingPairCache> noPairs_;
-  std::unique_ptr<btBroadphaseInterface> queryTree_;
+  std::unique_ptr<btDbvtBroadphase> queryTree_;
 
+  Scene& scene_;
   std::vector<Volume> volumes_;
+  std::vector<Collider*> hot_;  // moved within kHotFrames at the last full check
+  long checkedFrame_ = -1;      // frame of the last full check
   std::vector<Rigidbody*> bodies_;
   std::vector<VelocityZone*> zones_;
   std::vector<Collider*> candidates_;  // scratch of every query

@@ -32,7 +32,7 @@ class Rigidbody : public Component {
   bool isKinematic = false;
   bool useGravity = true;
   float mass = 1.f;
-  float drag = 0.f;         // per second: each step divides the velocity by 1 + drag × step
+  float drag = 0.f;  // per second: each step divides the velocity by 1 + drag × step
   float angularDrag = 0.05f;
 
   Vec3 velocity() const;

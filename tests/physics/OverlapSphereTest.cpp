@@ -14,8 +14,7 @@ class OverlapShapes : public PhysicsFixture {
     Box("box", Vec3(0, 0, 0), Vec3(2.f));
     Box("turned", Vec3(100, 0, 0), Vec3(4, 1, 1)).transform().localRotation =
         EulerDegrees(0, 90, 0);
-    Box("diamond", Vec3(200, 0, 0), Vec3(2.f)).transform().localRotation =
-        EulerDegrees(0, 45, 0);
+    Box("diamond", Vec3(200, 0, 0), Vec3(2.f)).transform().localRotation = EulerDegrees(0, 45, 0);
     Box("stretched", Vec3(300, 0, 0)).transform().localScale = Vec3(4, 1, 1);
     GameObject& parent = scene.CreateObject("parent");
     parent.transform().localPosition = Vec3(400, 0, 0);
@@ -58,7 +57,9 @@ TEST_F(OverlapShapes, FindsExactlyTheVolumesWithinReach) {
       {"sphere takes its largest scale, outside", {600, 2.05f, 0}, 0.5f, {}},
       {"rotated centre offset", {703.9f, 0, 0}, 0.5f, {"offset"}},
       {"object origin outside its offset box", {700, 0, 0}, 0.4f, {}},
-      {"everything, in creation order", {350, 0, 0}, 1000.f,
+      {"everything, in creation order",
+       {350, 0, 0},
+       1000.f,
        {"box", "turned", "diamond", "stretched", "child", "ball", "egg", "offset"}},
   };
   for (const Case& c : cases)
@@ -115,6 +116,19 @@ TEST_F(PhysicsFixture, MovedVolumesAreFoundWhereTheyAreNow) {
   root.transform().localRotation = EulerDegrees(0, 90, 0);
   held.GetComponent<BoxCollider>()->size = Vec3(1, 1, 8);
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(53.5f, 0, 0), 0.2f)), (Names{"held"}));
+}
+
+TEST_F(PhysicsFixture, ALongStillVolumeMovedBetweenQueriesIsSeenAfterASync) {
+  GameObject& post = Box("post", Vec3(0.f));
+  for (long f = 0; f <= PhysicsWorld::kHotFrames; ++f) scene.Frame(1 / 60.f);
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(0.f), 1.f)), (Names{"post"}));
+
+  post.transform().localPosition = Vec3(20, 0, 0);
+  world.SyncTransforms();
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(20, 0, 0), 1.f)), (Names{"post"}));
+  // Having moved, it is checked by every query again.
+  post.transform().localPosition = Vec3(40, 0, 0);
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(40, 0, 0), 1.f)), (Names{"post"}));
 }
 
 // A component that moves itself in Update and then asks what is near, as a farmer does.
