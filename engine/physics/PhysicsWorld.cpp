@@ -300,7 +300,7 @@ void PhysicsWorld::ApplySettings(Rigidbody& b) {
     }
     b.appliedKinematic_ = b.isKinematic;
     b.appliedMass_ = b.mass;
-    b.appliedGravity_ = !b.useGravity;  // mass changes reset the gravity force
+    b.appliedGravity_ = !b.useGravity;  // rejoining the world may reset gravity: apply it again
   }
   if (b.useGravity != b.appliedGravity_) {
     if (b.useGravity)
