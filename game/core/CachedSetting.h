@@ -36,7 +36,6 @@ class CachedSetting {
     if (onChange_) onChange_->Raise(value_);
     return *this;
   }
-  CachedSetting& operator=(CachedSetting& other) { return *this = other.Get(); }
 
   // Writes the value (loading it first if it was never read).
   void Save() {

@@ -23,7 +23,6 @@ class DictEntry {
     dict_ = std::move(next);
     return *this;
   }
-  DictEntry& operator=(const DictEntry& other) { return *this = static_cast<V>(other); }
 
  private:
   CachedSetting<std::map<K, V>>& dict_;

@@ -32,7 +32,6 @@ class SavedValue {
   }
 
   const char* Key() const { return key_; }
-  T Default() const { return default_; }
 
  private:
   const char* key_;

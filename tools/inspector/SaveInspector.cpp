@@ -78,7 +78,9 @@ json Decoded(const std::string& key, const std::string& text) {
     return {{"record", "Dictionary"}, {"entries", dict}};
   if (RecordCodec::Decode(*graph, ints, error)) return {{"record", "List"}, {"items", ints}};
   if (RecordCodec::Decode(*graph, texts, error)) return {{"record", "List"}, {"items", texts}};
-  return {{"record", "unknown"}, {"rootClass", graph->Root()->name}};
+  return {{"record", "unknown"},
+          {"rootClass", graph->Root()->name},
+          {"library", graph->Root()->library}};
 }
 
 json FloatJson(float v) {
