@@ -24,9 +24,11 @@ void Component::SetEnabled(bool on) {
   owner_->Deliver(*this);
 }
 
-std::string Component::TypeName() const {
+std::string Component::TypeName() const { return ReadableTypeName(typeid(*this)); }
+
+std::string ReadableTypeName(const std::type_info& type) {
   int status = 0;
-  const char* mangled = typeid(*this).name();
+  const char* mangled = type.name();
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;

@@ -4,6 +4,7 @@
 // Update), Update / LateUpdate each frame, OnDisable, OnDestroy; and the application's
 // OnApplicationPause(paused) and OnApplicationQuit, delivered to every live (active and enabled) component.
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Handle.h"
 
@@ -12,6 +13,9 @@ namespace nf {
 class GameObject;
 class Scene;
 class Transform;
+
+// A class's name as written in the code, without its namespace (for logs).
+std::string ReadableTypeName(const std::type_info& type);
 
 class Component {
  public:
