@@ -129,7 +129,6 @@ GlRenderer::GlRenderer(GlDialect dialect, int width, int height)
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
                         Offset(offsetof(DrawVertex, r)));
   glBindVertexArray(0);
-  CreateTarget();
 }
 
 GlRenderer::~GlRenderer() {
@@ -142,42 +141,14 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &listVao_);
   glDeleteBuffers(1, &listVbo_);
   glDeleteBuffers(1, &instanceVbo_);
-  DestroyTarget();
 }
 
-bool GlRenderer::ok() const { return meshProgram_->ok() && listProgram_->ok() && fbo_ != 0; }
-
-void GlRenderer::CreateTarget() {
-  glGenRenderbuffers(1, &colorRb_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-  glGenRenderbuffers(1, &depthRb_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-  glGenFramebuffers(1, &fbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Write("GlRenderer: the offscreen target is incomplete; nothing will be drawn");
-    DestroyTarget();
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlRenderer::DestroyTarget() {
-  glDeleteFramebuffers(1, &fbo_);
-  glDeleteRenderbuffers(1, &colorRb_);
-  glDeleteRenderbuffers(1, &depthRb_);
-  fbo_ = colorRb_ = depthRb_ = 0;
-}
+bool GlRenderer::ok() const { return meshProgram_->ok() && listProgram_->ok(); }
 
 void GlRenderer::Resize(int width, int height) {
-  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  if (width <= 0 || height <= 0) return;
   width_ = width;
   height_ = height;
-  DestroyTarget();
-  CreateTarget();
 }
 
 TextureId GlRenderer::CreateTexture(int width, int height, const uint8_t* rgba) {
@@ -245,7 +216,7 @@ GlRenderer::GpuModel& GlRenderer::Upload(const Model& model) {
 void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
   stats_ = {};
   if (!ok()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
   Camera* camera = Camera::Main(scene);
   const Color sky = camera ? camera->backgroundColor : kDefaultSky;
@@ -267,11 +238,6 @@ void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
   glDisable(GL_DEPTH_TEST);
   DrawList(lists.screen, glm::ortho(0.f, static_cast<float>(width_), static_cast<float>(height_),
                                     0.f, -1.f, 1.f));
-
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
@@ -304,10 +270,19 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
     ++stats_.objectsDrawn;
   }
 
+  // Nearest first, so that the depth test rejects what later instances would overdraw: fill is
+  // what a software rasteriser runs short of.
+  const Vec3 depthAxis(view[0][2], view[1][2], view[2][2]);
+  const auto depth = [&](const Instance& i) {
+    return depthAxis.x * i.model[12] + depthAxis.y * i.model[13] + depthAxis.z * i.model[14];
+  };
   frameInstances_.clear();
   for (auto& [model, gpu] : gpuModels_)
-    for (const auto& list : gpu.instances)
+    for (auto& list : gpu.instances) {
+      std::sort(list.begin(), list.end(),
+                [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
       frameInstances_.insert(frameInstances_.end(), list.begin(), list.end());
+    }
   if (frameInstances_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   // Orphan last frame's storage so the driver need not wait for draws still reading it.
@@ -380,15 +355,11 @@ void GlRenderer::DrawList(const nf::DrawList& list, const Mat4& matrix) {
 }
 
 bool GlRenderer::Screenshot(const std::string& pngPath) {
-  if (!ok()) {
-    Log::Write("GlRenderer: no offscreen target, so no screenshot");
-    return false;
-  }
   std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   // GL's rows run bottom to top; PNG's top to bottom.
   const size_t stride = static_cast<size_t>(width_) * 4;
   std::vector<uint8_t> rows(pixels.size());

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL renderer (3.3 core, or ES 3.0 with the same shaders). It needs its context current
-// on the calling thread for its whole life. Frames are drawn into an offscreen target, which is
-// what Screenshot reads, then copied to the window's framebuffer.
+// on the calling thread for its whole life, and draws straight into the window's back buffer
+// (an extra full-screen copy costs a software rasteriser 2 ms a frame). So Screenshot must come
+// after Render and before the context swaps: the back buffer is undefined after a swap.
 //
 // Meshes are drawn one instanced call per model, so the cost follows the number of distinct
 // models rather than of objects; objects outside the camera's view box are skipped.
@@ -24,7 +25,7 @@ class GlRenderer : public Renderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // False when the shaders or the offscreen target could not be made (already logged).
+  // False when the shaders could not be built (already logged); Render then draws nothing.
   bool ok() const;
   ModelLibrary& models() { return models_; }
 
@@ -56,8 +57,6 @@ class GlRenderer : public Renderer {
   };
 
   GpuModel& Upload(const Model& model);
-  void CreateTarget();
-  void DestroyTarget();
   void DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
                   float nearPlane, float farPlane);
   void DrawList(const nf::DrawList& list, const Mat4& matrix);
@@ -67,7 +66,6 @@ class GlRenderer : public Renderer {
   int width_, height_;
   ModelLibrary models_;
   std::unique_ptr<GlProgram> meshProgram_, listProgram_;
-  unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
   unsigned instanceVbo_ = 0, listVao_ = 0, listVbo_ = 0;
   std::unordered_map<const Model*, GpuModel> gpuModels_;
   std::vector<Instance> frameInstances_;

@@ -32,7 +32,7 @@ class LogCapture {
 TEST(ModelLibrary, TheShippedModelsLoadCleanly) {
   LogCapture log;
   ModelLibrary library;
-  for (const char* name : {"farmer", "tree", "fence", "barn", "crate", "ground"}) {
+  for (const char* name : {"farmer", "tree", "fence", "barn", "crate", "coin", "ground"}) {
     SCOPED_TRACE(name);
     const Model& m = library.Get(name);
     EXPECT_FALSE(m.placeholder);
