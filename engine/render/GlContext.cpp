@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 #include "engine/core/Log.h"
 
 namespace nf {
@@ -23,8 +25,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     return nullptr;
   }
   std::string errors;
-  for (const Attempt a : {Attempt{GlDialect::Desktop33, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
-                          Attempt{GlDialect::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}}) {
+  const Attempt attempts[] = {{GlDialect::Desktop33, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
+                              {GlDialect::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+  for (const Attempt& a : std::span(attempts).subspan(options.esOnly ? 1 : 0)) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
@@ -49,7 +52,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     if (options.vsync) SDL_GL_SetSwapInterval(1);
     return std::make_unique<GlContext>(Key{}, window, context, a.dialect);
   }
-  Log::Write("GlContext: neither OpenGL 3.3 core nor ES 3.0:" + errors);
+  Log::Write(std::string("GlContext: ") +
+             (options.esOnly ? "no OpenGL ES 3.0:" : "neither OpenGL 3.3 core nor ES 3.0:") +
+             errors);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return nullptr;
 }

@@ -18,6 +18,8 @@ struct GlContextOptions {
   int height = 960;
   bool offscreen = false;
   bool vsync = true;
+  // Only OpenGL ES 3.0: the phones' path, checked on a desktop.
+  bool esOnly = false;
 };
 
 class GlContext {

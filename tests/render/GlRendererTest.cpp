@@ -51,11 +51,8 @@ class Frame {
 class GlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Log::SetQuiet(true);
-    context = GlContext::Create({.offscreen = true, .vsync = false});
-    Log::SetQuiet(false);
-    if (!context) GTEST_SKIP() << "no GL context can be created here (see GlContext's log line)";
-    renderer = std::make_unique<GlRenderer>(context->dialect(), kWidth, kHeight);
+    Open(false);
+    if (!context) GTEST_SKIP() << "no GL context can be created here: " << why;
     ASSERT_TRUE(renderer->ok());
     renderer->models().Register("redBox", Primitives::Box(Vec3(2.f), {1.f, 0.f, 0.f, 1.f}));
     GameObject& cam = scene.CreateObject("Main Camera");
@@ -64,6 +61,16 @@ class GlRendererTest : public ::testing::Test {
     camera->orthographicSize = 5.f;
     camera->backgroundColor = {0.25f, 0.5f, 0.75f, 1.f};
     cam.transform().localPosition = {0.f, 0.f, -10.f};
+  }
+
+  // The context's own log line says why it failed; it is kept for the skip message.
+  void Open(bool esOnly) {
+    renderer.reset();
+    context.reset();
+    const Log::Sink previous = Log::SetSink([this](std::string_view line) { why = line; });
+    context = GlContext::Create({.offscreen = true, .vsync = false, .esOnly = esOnly});
+    Log::SetSink(previous);
+    if (context) renderer = std::make_unique<GlRenderer>(context->dialect(), kWidth, kHeight);
   }
 
   GameObject& Add(const std::string& model, Vec3 at) {
@@ -95,6 +102,7 @@ class GlRendererTest : public ::testing::Test {
   std::unique_ptr<GlRenderer> renderer;
   Scene scene;
   Camera* camera = nullptr;
+  std::string why;
   const Rgb sky{64, 128, 191};
 };
 
@@ -110,6 +118,17 @@ TEST_F(GlRendererTest, ALitRedBoxStandsInFrontOfTheSky) {
   const Frame raised = Draw();
   EXPECT_TRUE(Reddish(raised.At(kWidth / 2, kHeight / 4)));
   ExpectNear(raised.At(kWidth / 2, kHeight * 3 / 4), sky);
+}
+
+// The shaders as a phone compiles them.
+TEST_F(GlRendererTest, TheEsPathDrawsTheSame) {
+  Add("redBox", {0.f, 0.f, 0.f});
+  const Rgb desktop = Draw().At(kWidth / 2, kHeight / 2);
+  Open(true);
+  if (!context) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << why;
+  ASSERT_TRUE(renderer->ok());
+  renderer->models().Register("redBox", Primitives::Box(Vec3(2.f), {1.f, 0.f, 0.f, 1.f}));
+  ExpectNear(Draw().At(kWidth / 2, kHeight / 2), desktop);
 }
 
 TEST_F(GlRendererTest, MirroredAndTintedInstancesShowTheirOutsideLitTheSame) {
