@@ -233,11 +233,11 @@ void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    DrawList(lists.world, viewProj);
+    DrawTriangles(lists.world, viewProj);
   }
   glDisable(GL_DEPTH_TEST);
-  DrawList(lists.screen, glm::ortho(0.f, static_cast<float>(width_), static_cast<float>(height_),
-                                    0.f, -1.f, 1.f));
+  DrawTriangles(lists.screen, glm::ortho(0.f, static_cast<float>(width_),
+                                         static_cast<float>(height_), 0.f, -1.f, 1.f));
 }
 
 void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
@@ -332,7 +332,7 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
   glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::DrawList(const nf::DrawList& list, const Mat4& matrix) {
+void GlRenderer::DrawTriangles(const DrawList& list, const Mat4& matrix) {
   if (list.vertices.empty()) return;
   glUseProgram(listProgram_->id());
   glUniformMatrix4fv(listProgram_->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));

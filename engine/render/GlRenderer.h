@@ -59,7 +59,7 @@ class GlRenderer : public Renderer {
   GpuModel& Upload(const Model& model);
   void DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
                   float nearPlane, float farPlane);
-  void DrawList(const nf::DrawList& list, const Mat4& matrix);
+  void DrawTriangles(const DrawList& list, const Mat4& matrix);
   unsigned GlTexture(TextureId id) const;
 
   GlDialect dialect_;

@@ -28,7 +28,6 @@ class Mesh {
   void Append(const Mesh& other, const Mat4& m);
 
   size_t TriangleCount() const { return indices.size() / 3; }
-  bool Empty() const { return indices.empty(); }
   // Axis-aligned bounds of the vertices; both zero for an empty mesh.
   Vec3 BoundsMin() const;
   Vec3 BoundsMax() const;

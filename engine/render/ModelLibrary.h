@@ -26,7 +26,6 @@ class ModelLibrary {
   // The source tree's assets/models folder unless the app sets another.
   static std::filesystem::path DefaultSearchPath();
   void SetSearchPath(std::filesystem::path folder);
-  const std::filesystem::path& searchPath() const { return searchPath_; }
 
   // Replaces any model of that name (its revision moves on, so the renderer re-uploads it).
   void Register(const std::string& name, Mesh mesh);

@@ -41,7 +41,7 @@ Vec3 Vertex(const Mesh& m, size_t corner) { return m.vertices[m.indices[corner]]
 TEST(Primitives, FaceNormalsPointOutwardAndMatchTheWinding) {
   for (const Shape& s : AllShapes()) {
     SCOPED_TRACE(s.name);
-    ASSERT_FALSE(s.mesh.Empty());
+    ASSERT_GT(s.mesh.TriangleCount(), 0u);
     for (size_t t = 0; t < s.mesh.indices.size(); t += 3) {
       const Vec3 a = Vertex(s.mesh, t), b = Vertex(s.mesh, t + 1), c = Vertex(s.mesh, t + 2);
       const Vec3 n = s.mesh.vertices[s.mesh.indices[t]].normal;
