@@ -111,7 +111,7 @@ std::optional<std::string> Console::Execute(const std::string& rawLine, std::ost
   if (cmd == "press") {
     GameObject* obj = Object(rest, error);
     if (!obj) return error;
-    if (!host_.Press(*obj)) return "\"" + rest + "\" has no button to press";
+    if (!host_.Press(*obj)) return "\"" + rest + "\" has no button that can be pressed";
     return std::nullopt;
   }
   if (cmd == "get") {

@@ -31,7 +31,7 @@ class Console {
     virtual void RunFrames(int frames) = 0;
     virtual Scene& GetScene() = 0;
     virtual KeyValueStore& Store() = 0;
-    // False when the object has no button to press.
+    // False when the object has no button, or a tap would not click it.
     virtual bool Press(GameObject& obj) = 0;
     // The text of the label on the object, if it has one.
     virtual std::optional<std::string> Text(GameObject& obj) = 0;

@@ -15,6 +15,8 @@ struct Options {
   std::string lang;      // "ja" or "zh"; empty: the system language
   long frames = -1;      // run this many frames, then quit (-1: until closed)
   bool help = false;
+  // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.
+  std::string audioRoot;
 
   // Parses argv; on a bad argument returns the message to print (and exit non-zero).
   static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);

@@ -89,7 +89,7 @@ TEST(Console, ABadLineStopsWithItsNumber) {
       {"set K int 12x\n", "script line 1: not a 32-bit integer: \"12x\""},
       {"set K bool 1\n", "script line 1: set type must be int, float or string, not \"bool\""},
       {"\n\npress Nobody\n", "script line 3: no object named \"Nobody\""},
-      {"press Plain\n", "script line 1: \"Plain\" has no button to press"},
+      {"press Plain\n", "script line 1: \"Plain\" has no button that can be pressed"},
       {"text Plain\n", "script line 1: \"Plain\" has no label"},
       {"touch down 5\n", "script line 1: touch down needs X Y"},
       {"screenshot shot.jpg\n", "script line 1: screenshot needs a FILE.png"},
