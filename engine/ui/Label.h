@@ -1,0 +1,52 @@
+#pragma once
+// Text in the widget's rect: breaks at "\n", wraps inside the rect's width (Latin between words,
+// Chinese and Japanese between characters), aligned horizontally and vertically, with an
+// optional outline and drop shadow for the game's chunky look. The text is rasterised at the
+// window's real pixel size and kept as a texture until what it shows changes; opacity is
+// applied when drawn, so fades do not rasterise again.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextStyle.h"
+#include "engine/ui/TextTexture.h"
+
+namespace nf {
+
+class UiSystem;
+
+class Label : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 32.f;  // canvas units
+  Alignment alignment;
+  bool wrap = true;
+  float lineSpacing = 1.f;
+  std::string fontPath;      // empty: the UI system's default font
+  float outlineWidth = 0.f;  // canvas units
+  Color outlineColor{0.f, 0.f, 0.f, 1.f};
+  Vec2 shadowOffset{0.f};  // canvas units, x right, y down
+  Color shadowColor{0.f, 0.f, 0.f, 0.5f};
+
+  // The lines the text falls into in the current rect, at the canvas's reference scale.
+  std::vector<std::string> Lines();
+  // The unwrapped text's size in canvas units.
+  Vec2 PreferredSize();
+  // Resizes the rect to the unwrapped text.
+  void FitToText();
+
+  void Emit(UiDrawContext& ctx) override;
+  std::string TypeName() const override { return "Label"; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  TextStyle StyleAt(const UiSystem& ui, float pixelsPerUnit) const;
+  int WrapWidth(float pixelsPerUnit) const;
+
+  TextTexture texture_;
+};
+
+}  // namespace nf

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/TextMesh.h"
+#include "tests/ui/UiFixture.h"
+
+namespace nf::test {
+namespace {
+
+using WorldWidgetTest = UiFixture;
+
+TEST_F(WorldWidgetTest, TextMeshFacesTheCameraAtItsPosition) {
+  GameObject& sign = scene.CreateObject("capacityLvText");
+  sign.transform().localPosition = {1, 2, 3};
+  TextMesh& text = sign.AddComponent<TextMesh>();
+  text.text = "35/100";
+  text.lineHeight = 0.5f;
+  const Quat camera = EulerDegrees(35, 45, 0);
+  ui.SetCamera(camera);
+  Build();
+
+  ASSERT_EQ(lists.world.vertices.size(), 6u);
+  EXPECT_TRUE(lists.screen.vertices.empty());
+  const Vec3 forward = camera * Vec3(0, 0, 1);
+  const Vec3 up = camera * Vec3(0, 1, 0);
+  Vec3 centre(0.f);
+  float lowest = 1e9f, highest = -1e9f;
+  for (const DrawVertex& v : lists.world.vertices) {
+    const Vec3 p(v.x, v.y, v.z);
+    EXPECT_NEAR(glm::dot(p - sign.transform().position(), forward), 0.f,
+                1e-4f);  // in the view plane
+    centre += p / 6.f;
+    lowest = std::min(lowest, glm::dot(p, up));
+    highest = std::max(highest, glm::dot(p, up));
+  }
+  EXPECT_NEAR(glm::distance(centre, Vec3(1, 2, 3)), 0.f, 0.05f);
+  EXPECT_NEAR(highest - lowest, 0.5f, 0.15f);  // about one line high
+
+  sign.SetActive(false);
+  Build();
+  EXPECT_TRUE(lists.world.vertices.empty());
+}
+
+TEST_F(WorldWidgetTest, SpritesOutsideACanvasLieInTheirObjectsPlane) {
+  // A ground ring under a locked field: the object lies flat, the sprite is 2 x 2 world units.
+  GameObject& field = scene.CreateObject("circleFill");
+  field.transform().localPosition = {5, 0, 5};
+  field.transform().localRotation = EulerDegrees(90, 0, 0);
+  Sprite& ring = field.AddComponent<Sprite>();
+  ring.spriteName = "ring";
+  ring.rectTransform().SetSizeDelta({2, 2});
+  ring.arcDegrees = 180.f;
+  Build();
+
+  ASSERT_FALSE(lists.world.vertices.empty());
+  EXPECT_TRUE(lists.screen.vertices.empty());
+  for (const DrawVertex& v : lists.world.vertices) {
+    EXPECT_NEAR(v.y, 0.f, 1e-4f);
+    EXPECT_LE(std::abs(v.x - 5.f), 1.f + 1e-4f);
+    EXPECT_GE(v.x, 5.f - 1e-4f);  // half a ring, clockwise from the top: the +x side
+  }
+}
+
+}  // namespace
+}  // namespace nf::test
