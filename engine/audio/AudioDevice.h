@@ -43,7 +43,6 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   virtual std::string_view Backend() const = 0;
-  const std::filesystem::path& Root() const { return root_; }
   int ChannelCount() const { return static_cast<int>(channels_.size()); }
 
   // Loads every .wav and .ogg file of <root>/<folder> under its file name without extension, in
@@ -74,7 +73,6 @@ class AudioDevice {
   float VolumeOf(int channel) const;
 
   void SetListener(const AudioListener& listener);
-  const AudioListener& Listener() const { return listener_; }
   // Silences the output; sounds go on (and end) unheard.
   void SetMuted(bool muted);
   bool Muted() const { return muted_; }

@@ -79,11 +79,16 @@ TEST_F(MixerDevice, LoadsTheGeneratedClipsAndPlaysThemToTheEnd) {
   EXPECT_TRUE(BecomesIdle(*device, *click, std::chrono::seconds(3)))
       << "a short effect ends by itself";
 
-  auto high = device->Play("buble04", {.volume = 0.3f, .pitch = 2.f});
-  auto again = device->Play("buble04", {.pitch = 2.f});  // the cached resampled copy
-  ASSERT_TRUE(high && again);
-  EXPECT_NE(*high, *again);
+  // Started together, the copy at four times the rate ends while the original still plays.
+  auto slow = device->Play("SE_water", {.volume = 0.3f});
+  auto fast = device->Play("SE_water", {.volume = 0.3f, .pitch = 4.f});
+  ASSERT_TRUE(slow && fast);
+  EXPECT_TRUE(BecomesIdle(*device, *fast, std::chrono::seconds(3)));
+  EXPECT_TRUE(device->IsPlaying(*slow));
+  auto again = device->Play("SE_water", {.pitch = 4.f});  // the cached resampled copy
+  ASSERT_TRUE(again);
   EXPECT_TRUE(BecomesIdle(*device, *again, std::chrono::seconds(3)));
+  EXPECT_TRUE(device->IsPlaying(*slow));
 }
 
 TEST_F(MixerDevice, MusicLoopsPausesResumesAndStops) {

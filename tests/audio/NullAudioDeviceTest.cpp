@@ -124,6 +124,8 @@ TEST_F(NullDevice, LoadingSkipsOtherFilesAndRejectsBrokenClips) {
   EXPECT_NE(lines[0].find("broken"), std::string::npos) << lines[0];
   EXPECT_FALSE(device->HasClip("broken"));
   EXPECT_FALSE(device->HasClip("readme"));
+  EXPECT_EQ(device->ClipLength("short"), 0.5);
+  EXPECT_EQ(device->ClipLength("broken"), std::nullopt);
 }
 
 TEST_F(NullDevice, ReloadingAClipStopsTheChannelsPlayingIt) {

@@ -74,6 +74,7 @@ Wave GrassStep(uint64_t seed, double brightness, double seconds = 0.13) {
                          .decay = seconds / 5,
                          .crackle = 0.7}),
           0.035, 0.6f);
+  out.Saturate(2.0);
   return out;
 }
 
@@ -151,6 +152,7 @@ Wave Crunch(uint64_t seed, int chomps, double gap) {
                            .crackle = 0.7}),
             i * gap);
   }
+  out.Saturate(4.0);
   return out;
 }
 
@@ -322,6 +324,7 @@ const std::map<std::string_view, Recipe>& Recipes() {
                               .attack = 0.2,
                               .release = 0.6}),
                0.0, 0.7f);
+         w.Saturate(3.0);
          return w;
        }},
       {"cash-register-fake-88639",

@@ -20,8 +20,6 @@ size_t Wave::ToSamples(double seconds) {
   return static_cast<size_t>(std::lround(std::max(seconds, 0.0) * kSampleRate));
 }
 
-double Wave::Seconds() const { return static_cast<double>(Size()) / kSampleRate; }
-
 void Wave::Mix(const Wave& other, double atSeconds, float gain) {
   size_t at = ToSamples(atSeconds);
   if (at + other.Size() > Size()) samples_.resize(at + other.Size(), 0.f);
@@ -54,6 +52,12 @@ float Wave::LoudestRms() const {
     loudest = std::max(loudest, sum / static_cast<double>(window));
   }
   return static_cast<float>(std::sqrt(loudest));
+}
+
+void Wave::Saturate(double drive) {
+  float peak = Peak();
+  if (peak <= 0.f) return;
+  for (float& s : samples_) s = static_cast<float>(std::tanh(drive * s / peak) / std::tanh(drive));
 }
 
 void Wave::Level(double peakDb, double rmsDb) {

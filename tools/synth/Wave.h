@@ -12,7 +12,6 @@ class Wave {
   explicit Wave(double seconds = 0.0);
 
   size_t Size() const { return samples_.size(); }
-  double Seconds() const;
   float& operator[](size_t i) { return samples_[i]; }
   float operator[](size_t i) const { return samples_[i]; }
   static size_t ToSamples(double seconds);
@@ -25,6 +24,9 @@ class Wave {
   float Peak() const;
   // The loudest 50 ms of the sound, as RMS; what the ear compares between effects.
   float LoudestRms() const;
+  // Rounds off the loudest crackles (tanh), so a spiky noise can be made as loud as a tone
+  // without its peaks running past the limit.
+  void Saturate(double drive);
   // Scales to `peakDb` dBFS, or lower when that would make the loudest 50 ms exceed `rmsDb`.
   void Level(double peakDb, double rmsDb);
   // Short linear ramps at both ends, so no clip starts or stops with a click.
