@@ -54,15 +54,11 @@ std::vector<Token> Tokenise(std::string_view para) {
   for (size_t i = 0; i < para.size();) {
     const CodeUnit u = Decode(para.substr(i));
     const int k = kind(u.cp);
-    bool join = false;
-    if (tokens.empty())
-      join = false;
-    else if (k == 0)
-      join = tokens.back().space;
-    else if (tokens.back().space)
-      join = false;
-    else
-      join = NoBreakBefore(u.cp) || (k == 2 && lastKind == 2);
+    // Spaces run together; a Latin word runs on; closing marks stay with what they close.
+    const bool join =
+        !tokens.empty() &&
+        (k == 0 ? tokens.back().space
+                : !tokens.back().space && (NoBreakBefore(u.cp) || (k == 2 && lastKind == 2)));
     if (join)
       tokens.back().text.append(para.substr(i, u.bytes));
     else
