@@ -56,10 +56,12 @@ Application::Application(Options options) : options_(std::move(options)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.lang.empty()) Language::Override(options_.lang);
   store_ = OpenStore(options_.dataDir);
+  // Sounds end on the game's real clock, so a headless run (no device) ends them in step.
+  const NullAudioDevice::Clock clock = [] { return Time::unscaledTime(); };
   if (options_.headless) {
-    audio_ = std::make_unique<NullAudioDevice>(options_.audioRoot);
+    audio_ = std::make_unique<NullAudioDevice>(options_.audioRoot, AudioDevice::kDefaultChannels, clock);
   } else {
-    audio_ = CreateAudioDevice(options_.audioRoot);
+    audio_ = CreateAudioDevice(options_.audioRoot, AudioDevice::kDefaultChannels, clock);
   }
   scene_ = std::make_unique<Scene>("Game");
   scene_->Service<Input>();
