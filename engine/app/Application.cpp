@@ -14,12 +14,14 @@
 #include "engine/device/Language.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UiSystem.h"
 
 namespace nf {
@@ -116,11 +118,16 @@ void Application::Step(float realDelta) {
   scene_->Frame(realDelta);
 }
 
-void Application::Draw() {
+void Application::RenderFrame() {
   Renderer& r = renderer();
-  const int w = Screen::Width(), h = Screen::Height();
-  scene_->Service<UiSystem>().BuildDrawLists(lists_, r, w, h);
+  auto& ui = scene_->Service<UiSystem>();
+  if (Camera* cam = Camera::Main(*scene_)) ui.SetCamera(cam->transform().rotation());
+  ui.BuildDrawLists(lists_, r, Screen::Width(), Screen::Height());
   r.Render(*scene_, lists_);
+}
+
+void Application::Draw() {
+  RenderFrame();
   if (gl_ && !options_.headless) gl_->Swap();
 }
 
@@ -149,6 +156,7 @@ bool Application::Press(GameObject& obj) {
 
 std::optional<std::string> Application::Text(GameObject& obj) {
   if (auto* label = obj.GetComponent<Label>()) return label->text;
+  if (auto* mesh = obj.GetComponent<TextMesh>()) return mesh->text;
   return std::nullopt;
 }
 
@@ -156,10 +164,8 @@ bool Application::Screenshot(const std::string& pngPath) {
   if (options_.headless && !OpenOffscreen()) return false;
   // The frame is drawn again and read before it is presented: after a swap the window's
   // pixels are undefined, and headless frames are not drawn at all.
-  Renderer& r = renderer();
-  scene_->Service<UiSystem>().BuildDrawLists(lists_, r, Screen::Width(), Screen::Height());
-  r.Render(*scene_, lists_);
-  const bool ok = r.Screenshot(pngPath);
+  RenderFrame();
+  const bool ok = renderer().Screenshot(pngPath);
   if (gl_ && !options_.headless) gl_->Swap();
   return ok;
 }

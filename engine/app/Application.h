@@ -57,6 +57,7 @@ class Application : public Console::Host {
   bool OpenOffscreen();
   void PumpEvents();
   void Step(float realDelta);
+  void RenderFrame();  // this frame's interface lists, then the scene
   void Draw();
   int RunWindowed(Console* console, std::istream* script);
   int RunHeadless(Console& console, std::istream* script);
