@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/OrthoView.h"
+#include "engine/render/Camera.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace nf {
@@ -64,7 +64,11 @@ TEST_F(RaycastAlongZ, AVolumeHoldingTheOriginIsNotHit) {
 TEST_F(PhysicsFixture, CameraRayThroughTheScreenMeetsTheGroundWhereExpected) {
   Box("ground", Vec3(0, -0.5f, 0), Vec3(100, 1, 100), "Ground");
   // Looking down at 45 degrees, from 10 up and 10 back: the view's centre is the origin.
-  const OrthoView view{Vec3(0, 10, -10), EulerDegrees(45, 0, 0), 5.f};
+  auto& camObj = scene.CreateObject("camera");
+  camObj.transform().localPosition = Vec3(0, 10, -10);
+  camObj.transform().localRotation = EulerDegrees(45, 0, 0);
+  auto& camera = camObj.AddComponent<Camera>();
+  camera.orthographicSize = 5.f;
   const Vec2 screen(540, 960);
   // Half the view is 5 high and 5 × 540/960 wide; on the ground the height stretches by √2.
   const float halfWidth = 5.f * 540.f / 960.f;
@@ -76,12 +80,13 @@ TEST_F(PhysicsFixture, CameraRayThroughTheScreenMeetsTheGroundWhereExpected) {
   };
   const Case cases[] = {
       {"centre", {270, 480}, {0, 0, 0}},
-      {"bottom left", {0, 0}, {-halfWidth, 0, -depth}},
-      {"top right", {540, 960}, {halfWidth, 0, depth}},
-      {"top left", {0, 960}, {-halfWidth, 0, depth}},
+      // Window pixels: origin at the top-left, y down.
+      {"bottom left", {0, 960}, {-halfWidth, 0, -depth}},
+      {"top right", {540, 0}, {halfWidth, 0, depth}},
+      {"top left", {0, 0}, {-halfWidth, 0, depth}},
   };
   for (const Case& c : cases) {
-    const Ray ray = ScreenPointToRay(view, c.point, screen);
+    const Ray ray = camera.ScreenPointToRay(c.point, screen);
     ExpectNear(ray.direction, glm::normalize(Vec3(0, -1, 1)), c.what);
     const auto hit = world.Raycast(ray);
     ASSERT_TRUE(hit.has_value()) << c.what;
