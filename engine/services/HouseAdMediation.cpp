@@ -1,0 +1,329 @@
+#include "engine/services/HouseAdMediation.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteLibrary.h"
+
+namespace nf {
+namespace {
+constexpr const char* PanelSprite = "house_ad_panel";
+constexpr const char* CloseSprite = "house_ad_close";
+constexpr Vec2 PanelSize{460.f, 720.f};
+const Color Cream{1.f, 0.95f, 0.82f, 1.f};
+const Color Soy{0.36f, 0.18f, 0.08f, 1.f};
+
+GameObject& Widget(Scene& scene, const std::string& name, Transform& parent, Vec2 size,
+                   Vec2 position) {
+  GameObject& obj = scene.CreateObject(name, &parent);
+  RectTransform& rt = RectTransform::Of(obj);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(position);
+  return obj;
+}
+
+Label& Text(Scene& scene, const std::string& name, Transform& parent, const std::string& text,
+            float fontSize, Vec2 position, Color color) {
+  Label& label = Widget(scene, name, parent, {PanelSize.x - 40.f, fontSize * 1.6f}, position)
+                     .AddComponent<Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.raycastTarget = false;
+  return label;
+}
+
+// A steaming bowl of noodles on a warm card: the house ad's art.
+void PaintPanel(Image& im) {
+  const float w = PanelSize.x, h = PanelSize.y;
+  im.Shape(
+      [&](Vec2 p) {
+        return Image::RoundRect(p, {4, 4}, {w - 4, h - 4}, 36);
+      },
+      Image::Gradient(0, h, {1.f, 0.8f, 0.45f, 1.f}, {0.95f, 0.45f, 0.2f, 1.f}));
+  const Vec2 c(w / 2, 420);
+  const float r = 160;
+  // Chopsticks behind the bowl.
+  for (float dx : {30.f, 70.f})
+    im.Shape(
+        [&](Vec2 p) {
+          return Image::Segment(p, {c.x + dx, c.y - 20}, {c.x + dx + 120, c.y - 250}, 7);
+        },
+        Soy);
+  // Broth, then the noodles lifted out of it, then the bowl's rim in front.
+  im.Shape(
+      [&](Vec2 p) {
+        return Image::RoundRect(p, {c.x - r, c.y - 22}, {c.x + r, c.y + 22}, 22);
+      },
+      Color{0.98f, 0.74f, 0.3f, 1.f});
+  for (int strand = 0; strand < 4; ++strand) {
+    const float x0 = c.x - 70 + strand * 40.f;
+    for (int i = 0; i < 12; ++i) {
+      const float y0 = c.y - i * 14.f, y1 = y0 - 14.f;
+      const Vec2 a(x0 + 8 * std::sin(i * 1.1f), y0), b(x0 + 8 * std::sin((i + 1) * 1.1f), y1);
+      im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 5); }, Color{1.f, 0.93f, 0.62f, 1.f});
+    }
+  }
+  im.Shape([&](Vec2 p) { return std::max(Image::Circle(p, c, r), c.y + 4 - p.y); },
+           Image::Gradient(c.y, c.y + r, {0.85f, 0.22f, 0.16f, 1.f}, {0.55f, 0.1f, 0.08f, 1.f}));
+  // Steam.
+  for (float dx : {-60.f, 0.f, 60.f})
+    for (int i = 0; i < 6; ++i) {
+      const float y0 = c.y - 210 - i * 12.f, y1 = y0 - 12.f;
+      const Vec2 a(c.x + dx + 10 * std::sin(i * 1.3f), y0),
+          b(c.x + dx + 10 * std::sin((i + 1) * 1.3f), y1);
+      im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 4); }, Color{1.f, 1.f, 1.f, 0.55f});
+    }
+}
+
+void PaintClose(Image& im) {
+  im.Shape([](Vec2 p) { return Image::Circle(p, {32, 32}, 30); }, Color{0.f, 0.f, 0.f, 0.7f});
+  for (auto [a, b] : {std::pair{Vec2(20, 20), Vec2(44, 44)}, std::pair{Vec2(44, 20), Vec2(20, 44)}})
+    im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 4); }, Color{1.f, 1.f, 1.f, 1.f});
+}
+
+Routine Later(std::function<void()> callback) {
+  co_await NextFrame();
+  callback();
+}
+}  // namespace
+
+HouseAdMediation::HouseAdMediation(Scene& scene, HouseAdSettings settings)
+    : scene_(scene), settings_(settings) {
+  RegisterSprites();
+  host_ = &scene_.CreateObject("HouseAds").AddComponent<Behaviour>();
+  BuildOverlay(interstitialView_, InterstitialName, InterstitialCloseName, interstitial,
+               interstitialSlot_);
+  BuildOverlay(rewardedView_, RewardedName, RewardedCloseName, rewarded, rewardedSlot_);
+  countdown_ = &Text(scene_, RewardedCountdownName, rewardedView_.root->transform(), "", 40.f,
+                     {0.f, -300.f}, Cream);
+}
+
+HouseAdMediation::~HouseAdMediation() {
+  // The scene may outlive us: nothing of ours may run again.
+  if (Behaviour* host = host_.Get()) host->StopAllRoutines();
+  for (Overlay* o : {&interstitialView_, &rewardedView_})
+    if (GameObject* root = o->root.Get())
+      for (Button* b : root->GetComponentsInChildren<Button>(true)) b->onClick.Unsubscribe(this, o);
+}
+
+void HouseAdMediation::RegisterSprites() {
+  if (!SpriteLibrary::Has(PanelSprite))
+    SpriteLibrary::Register(PanelSprite, PanelSize.x, PanelSize.y, PaintPanel);
+  if (!SpriteLibrary::Has(CloseSprite)) SpriteLibrary::Register(CloseSprite, 64, 64, PaintClose);
+}
+
+void HouseAdMediation::BuildOverlay(Overlay& overlay, const char* name, const char* closeName,
+                                    FullScreenCallbacks& callbacks, Slot& slot) {
+  GameObject& root = scene_.CreateObject(name);
+  root.AddComponent<Canvas>().sortingOrder = FullScreenSortingOrder;
+  overlay.root = &root;
+  // The shade takes every touch, so nothing of the game reacts under the ad.
+  GameObject& shade = scene_.CreateObject("shade", &root.transform());
+  RectTransform::Of(shade).Stretch();
+  shade.AddComponent<Sprite>().color = {0.08f, 0.05f, 0.03f, 0.92f};
+
+  GameObject& panel = Widget(scene_, "panel", root.transform(), PanelSize, {0.f, 0.f});
+  panel.AddComponent<Sprite>().spriteName = PanelSprite;
+  panel.AddComponent<Button>().onClick.Subscribe(this, &overlay, [this, &callbacks, &slot] {
+    const AdInfo info = Info(slot);
+    Post([&callbacks, info] { callbacks.OnAdClicked(info); });
+  });
+  Text(scene_, "title", panel.transform(), "noodlefarm", 64.f, {0.f, 270.f}, Cream).outlineWidth =
+      3.f;
+  Text(scene_, "tagline", panel.transform(), "Grow it. Cook it. Serve it.", 30.f, {0.f, 190.f},
+       Soy);
+
+  GameObject& close = Widget(scene_, closeName, root.transform(), {64.f, 64.f}, {210.f, 400.f});
+  close.AddComponent<Sprite>().spriteName = CloseSprite;
+  close.AddComponent<Button>().onClick.Subscribe(
+      this, &overlay, [this, &callbacks, &slot, &overlay] { Close(slot, callbacks, overlay); });
+  overlay.close = &close;
+  root.SetActive(false);
+}
+
+void HouseAdMediation::Post(std::function<void()> callback) { Start(Later(std::move(callback))); }
+
+void HouseAdMediation::Start(Routine routine) {
+  if (Behaviour* host = host_.Get()) host->StartRoutine(std::move(routine));
+}
+
+bool HouseAdMediation::Draw(float chance) {
+  return chance >= 1.f || (chance > 0.f && Random::Value() < chance);
+}
+
+void HouseAdMediation::InitializeSdk() {
+  Post([this] {
+    initialised_ = true;
+    OnSdkInitialized();
+  });
+}
+
+// Banner -------------------------------------------------------------------------------------
+
+void HouseAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition) {
+  if (Banner(adUnitId)) return;
+  GameObject& root = scene_.CreateObject(BannerName);
+  root.AddComponent<Canvas>().sortingOrder = BannerSortingOrder;
+  GameObject& strip = scene_.CreateObject("strip", &root.transform());
+  strip.AddComponent<Sprite>();
+  Label& label = strip.AddComponent<Label>();
+  label.text = "noodlefarm";
+  label.fontSize = 34.f;
+  label.color = Soy;
+  SizeBanner(root, false);
+  root.SetActive(false);
+  banners_[adUnitId] = &root;
+}
+
+GameObject* HouseAdMediation::Banner(const std::string& adUnitId) const {
+  const auto it = banners_.find(adUnitId);
+  return it == banners_.end() ? nullptr : it->second.Get();
+}
+
+GameObject& HouseAdMediation::Strip(GameObject& banner) {
+  return banner.transform().children().front()->gameObject();
+}
+
+void HouseAdMediation::SizeBanner(GameObject& banner, bool adaptive) {
+  // Across the whole width, standing on the bottom edge.
+  RectTransform& rt = RectTransform::Of(Strip(banner));
+  rt.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+  rt.SetPivot({0.5f, 0.f});
+  rt.SetSizeDelta({0.f, adaptive ? AdaptiveBannerHeight : FixedBannerHeight});
+  rt.SetAnchoredPosition({0.f, 0.f});
+}
+
+void HouseAdMediation::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
+  if (GameObject* b = Banner(adUnitId)) Strip(*b).GetComponent<Sprite>()->color = color;
+}
+
+void HouseAdMediation::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                               const std::string& value) {
+  if (GameObject* b = Banner(adUnitId); b && key == "adaptive_banner")
+    SizeBanner(*b, value == "true");
+}
+
+void HouseAdMediation::ShowBanner(const std::string& adUnitId) {
+  if (GameObject* b = Banner(adUnitId)) b->SetActive(true);
+}
+
+void HouseAdMediation::HideBanner(const std::string& adUnitId) {
+  if (GameObject* b = Banner(adUnitId)) b->SetActive(false);
+}
+
+// Full-screen ads ------------------------------------------------------------------------------
+
+void HouseAdMediation::Load(Slot& slot, FullScreenCallbacks& callbacks,
+                            const std::string& adUnitId) {
+  if (!initialised_) {
+    Post([&callbacks, adUnitId] {
+      callbacks.OnAdLoadFailed(adUnitId, {-1, "SDK not initialised"});
+    });
+    return;
+  }
+  // One load at a time; a ready ad stays ready.
+  if (slot.state != AdState::Idle) return;
+  slot.adUnitId = adUnitId;
+  slot.state = AdState::Loading;
+  Start(Loading(slot, callbacks));
+}
+
+Routine HouseAdMediation::Loading(Slot& slot, FullScreenCallbacks& callbacks) {
+  co_await WaitRealtime(settings_.loadLatency);
+  if (Draw(settings_.fill)) {
+    slot.state = AdState::Ready;
+    callbacks.OnAdLoaded(Info(slot));
+  } else {
+    slot.state = AdState::Idle;
+    callbacks.OnAdLoadFailed(slot.adUnitId, {204, "No fill"});
+  }
+}
+
+bool HouseAdMediation::BeginShow(Slot& slot, FullScreenCallbacks& callbacks,
+                                 const std::string& adUnitId) {
+  const AdInfo info{adUnitId, "House", 0.0};
+  if (slot.state != AdState::Ready || slot.adUnitId != adUnitId) {
+    Post([&callbacks, info] { callbacks.OnAdDisplayFailed({-23, "No ad is ready"}, info); });
+    return false;
+  }
+  if (Draw(settings_.displayFailure)) {
+    slot.state = AdState::Idle;
+    Post([&callbacks, info] {
+      callbacks.OnAdDisplayFailed({-24, "The ad could not be shown"}, info);
+    });
+    return false;
+  }
+  slot.state = AdState::Showing;
+  ++slot.shows;
+  return true;
+}
+
+void HouseAdMediation::Close(Slot& slot, FullScreenCallbacks& callbacks, Overlay& overlay) {
+  if (slot.state != AdState::Showing) return;
+  slot.state = AdState::Idle;
+  ++slot.shows;  // ends the showing's routine
+  if (GameObject* root = overlay.root.Get()) root->SetActive(false);
+  const AdInfo info = Info(slot);
+  Post([&callbacks, info] { callbacks.OnAdHidden(info); });
+}
+
+void HouseAdMediation::LoadInterstitial(const std::string& adUnitId) {
+  Load(interstitialSlot_, interstitial, adUnitId);
+}
+
+bool HouseAdMediation::IsInterstitialReady(const std::string& adUnitId) const {
+  return interstitialSlot_.state == AdState::Ready && interstitialSlot_.adUnitId == adUnitId;
+}
+
+void HouseAdMediation::ShowInterstitial(const std::string& adUnitId) {
+  if (!BeginShow(interstitialSlot_, interstitial, adUnitId)) return;
+  interstitialView_.close->SetActive(false);
+  interstitialView_.root->SetActive(true);
+  Start(InterstitialShowing(interstitialSlot_.shows));
+}
+
+Routine HouseAdMediation::InterstitialShowing(int show) {
+  co_await NextFrame();
+  interstitial.OnAdDisplayed(Info(interstitialSlot_));
+  co_await WaitRealtime(settings_.interstitialCloseDelay);
+  if (interstitialSlot_.shows == show) interstitialView_.close->SetActive(true);
+}
+
+void HouseAdMediation::LoadRewardedAd(const std::string& adUnitId) {
+  Load(rewardedSlot_, rewarded, adUnitId);
+}
+
+bool HouseAdMediation::IsRewardedAdReady(const std::string& adUnitId) const {
+  return rewardedSlot_.state == AdState::Ready && rewardedSlot_.adUnitId == adUnitId;
+}
+
+void HouseAdMediation::ShowRewardedAd(const std::string& adUnitId) {
+  if (!BeginShow(rewardedSlot_, rewarded, adUnitId)) return;
+  countdown_->text = std::to_string(settings_.rewardedSeconds);
+  rewardedView_.root->SetActive(true);
+  Start(RewardedShowing(rewardedSlot_.shows));
+}
+
+Routine HouseAdMediation::RewardedShowing(int show) {
+  co_await NextFrame();
+  const AdInfo info = Info(rewardedSlot_);
+  rewarded.OnAdDisplayed(info);
+  rewarded.OnAdRevenuePaid(info);
+  for (int left = settings_.rewardedSeconds; left > 0; --left) {
+    if (Label* l = countdown_.Get()) l->text = std::to_string(left);
+    co_await WaitRealtime(1.f);
+    if (rewardedSlot_.shows != show) co_return;  // closed early: no reward
+  }
+  if (Label* l = countdown_.Get()) l->text = "Reward earned";
+  rewarded.OnAdReceivedReward({"reward", 1}, info);
+}
+
+}  // namespace nf

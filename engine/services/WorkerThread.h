@@ -1,0 +1,38 @@
+#pragma once
+// One background thread running posted tasks in order: where the measurement services complete
+// their asynchronous calls, as the real SDKs do on their own threads.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace nf {
+
+class WorkerThread {
+ public:
+  WorkerThread();
+  ~WorkerThread();
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+  // Ignored once stopped.
+  void Post(std::function<void()> task);
+  // Blocks until every posted task, and every task those post, has run.
+  void WaitIdle();
+  // Lets the running task finish, drops the ones not started and joins the thread.
+  void Stop();
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::function<void()>> tasks_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // last: starts once the rest exists
+};
+
+}  // namespace nf
