@@ -69,7 +69,6 @@ void Scene::Destroy(GameObject& obj) {
     for (Transform* t : g->transform().children()) stack.push_back(&t->gameObject());
   }
   pendingDestroy_.push_back(&obj);
-  if (!inFrame_) Compact();
 }
 
 void Scene::Destroy(Component& c) {
@@ -77,7 +76,6 @@ void Scene::Destroy(Component& c) {
   c.destroying_ = true;
   c.owner_->Deliver(c);
   pendingComponentDestroy_.push_back(&c);
-  if (!inFrame_) Compact();
 }
 
 void Scene::DestroyNow(GameObject& obj) {
@@ -159,7 +157,6 @@ void Scene::RunStage(SceneService::Stage st) {
 
 void Scene::Frame(float realDelta) {
   MakeCurrent();
-  inFrame_ = true;
   clock.Advance(realDelta);
   RunStage(SceneService::Stage::Input);
   // Components created during this frame start next frame.
@@ -182,19 +179,13 @@ void Scene::Frame(float realDelta) {
     if (c && c->live_ && c->started_) c->LateUpdate();
   }
   RunStage(SceneService::Stage::Late);
-  inFrame_ = false;
   Compact();
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& call) {
-  // Destruction requested by a handler waits until every component has heard.
-  const bool wasInFrame = inFrame_;
-  inFrame_ = true;
-  const auto comps = components_;
+  const auto comps = components_;  // a handler may add components
   for (Component* c : comps)
     if (c && c->live_) call(*c);
-  inFrame_ = wasInFrame;
-  if (!inFrame_) Compact();
 }
 
 void Scene::ApplicationPause(bool paused) {

@@ -50,7 +50,8 @@ class Scene {
   GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
   // A template by resource path ("Prefabs/FARM/TheLand"); nullptr (and a log line) when unknown.
   GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
-  // Removed at the end of the frame, with its children; handles read empty from then on.
+  // Removed at the end of the (next) frame, with its children; handles read empty from then on.
+  // Until then it is marked destroyed: lookups skip it and its components are no longer live.
   void Destroy(GameObject& obj);
   void Destroy(Component& c);
 
@@ -130,7 +131,6 @@ class Scene {
   std::vector<SceneService*> serviceOrder_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
-  bool inFrame_ = false;
 };
 
 // Game-facing lookups of the current scene.

@@ -94,11 +94,12 @@ TEST(Routine, StoppedOwnerNeverResumes) {
     w.StartRoutine(w.Steps());
     RunSeconds(scene, 0.5f);
     c.stop(scene, obj, w);
-    if (obj.activeSelf() && !obj.destroyed()) w.SetEnabled(true);  // re-enabling does not revive them
+    const bool destroyed = obj.destroyed();
+    if (obj.activeSelf() && !destroyed) w.SetEnabled(true);  // re-enabling does not revive them
     if (!parent.activeSelf()) parent.SetActive(true);
     RunSeconds(scene, 2.f);
     EXPECT_FALSE(fired);
-    if (!obj.destroyed()) {
+    if (!destroyed) {
       EXPECT_EQ(w.log, (std::vector<std::string>{"begin"}));
       EXPECT_EQ(w.RoutineCount(), 0u);
     }
