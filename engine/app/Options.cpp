@@ -12,6 +12,7 @@ std::string Options::Usage(const std::string& program) {
          "  --data-dir DIR    keep the save store in DIR instead of the user's data folder\n"
          "  --lang ja|zh      text set: Japanese or the default (Chinese)\n"
          "  --frames N        quit after N frames\n"
+         "  --demo            the engine's demo scene instead of the game\n"
          "  --help            this text\n"
          "Headless without --script reads console commands from standard input.\n";
 }
@@ -26,6 +27,8 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--script" || a == "--data-dir" || a == "--lang" || a == "--seed" ||
                a == "--frames") {
       const std::string* v = value(i);

@@ -15,6 +15,7 @@ struct Options {
   std::string lang;      // "ja" or "zh"; empty: the system language
   long frames = -1;      // run this many frames, then quit (-1: until closed)
   bool help = false;
+  bool demo = false;     // the engine's demo scene instead of the game
   // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.
   std::string audioRoot;
 
