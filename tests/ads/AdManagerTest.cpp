@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/core/DelayMethod.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -236,6 +237,15 @@ TEST_F(AdManagerTest, BannerIsAWhiteAdaptiveStripAtTheBottomShownOnRequest) {
   EXPECT_EQ(Shown(House::BannerName), nullptr);
   EXPECT_EQ(LinesStartingWith("show rectangle "),
             (std::vector<std::string>{"show rectangle True", "show rectangle False"}));
+}
+
+TEST_F(AdManagerTest, HouseAdArtIsAnOpaqueCardWithClearCorners) {
+  Launch();
+  const nf::Image panel = nf::SpriteLibrary::Paint(nf::SpriteLibrary::Find("house_ad_panel"));
+  EXPECT_EQ(panel.At(0, 0).a, 0.f);
+  EXPECT_EQ(panel.At(panel.width() / 2, panel.height() / 2).a, 1.f);
+  const nf::Image close = nf::SpriteLibrary::Paint(nf::SpriteLibrary::Find("house_ad_close"));
+  EXPECT_EQ(close.At(close.width() / 2, close.height() / 2), (nf::Color{1.f, 1.f, 1.f, 1.f}));
 }
 
 struct BadSetting {
