@@ -1,5 +1,6 @@
 #pragma once
 // The debug log: one line per call, to stderr and to any installed sink (tests capture it).
+// Safe from any thread; a sink must not write to the log itself.
 #include <functional>
 #include <string>
 #include <string_view>

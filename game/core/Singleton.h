@@ -25,7 +25,7 @@ class Singleton : public nf::Behaviour {
     if (!inst->initialised_) {
       // Marked first, so an Init() that reads Instance() does not start it again.
       inst->initialised_ = true;
-      inst->Init();
+      static_cast<Singleton*>(inst)->Init();  // through the base: subclasses keep Init protected
     }
     return inst;
   }
