@@ -1,0 +1,285 @@
+#include "game/farm/TheField.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/timing/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/Define.h"
+#include "game/core/DelayMethod.h"
+#include "game/core/PrefsUtility.h"
+#include "game/core/UserData.h"
+#include "game/farm/TheFieldGroupStatus.h"
+#include "game/farm/TheLand.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/AudioName.h"
+#include "game/presentation/SEManager.h"
+
+namespace {
+
+constexpr float kOpenTween = 0.5f;
+// The coin sound stops this long after the last payment, once the farmer has walked away.
+constexpr float kUnlockingSoundTail = 0.25f;
+constexpr nf::Vec3 kLockedVolume(0.75f, 0.75f, 0.75f);
+
+bool IsAnimal(FieldType kind) {
+  return kind == FieldType::TrungGa || kind == FieldType::ThitGa || kind == FieldType::ThitHeo ||
+         kind == FieldType::SuaBo;
+}
+bool IsSea(FieldType kind) {
+  return kind == FieldType::Rong || kind == FieldType::Muc || kind == FieldType::Tom ||
+         kind == FieldType::Cua;
+}
+
+void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
+  if (obj) obj->SetActive(value);
+}
+
+void PlaySE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+void StopSE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->StopSE(name);
+}
+
+const char* AnimalTemplate(FieldType kind) {
+  switch (kind) {
+    case FieldType::TrungGa:
+      return "Prefabs/RANCH/TrungGa";
+    case FieldType::ThitGa:
+      return "Prefabs/RANCH/ThitGa";
+    case FieldType::ThitHeo:
+      return "Prefabs/RANCH/ThitHeo";
+    default:
+      return "Prefabs/RANCH/ThitBo";
+  }
+}
+
+}  // namespace
+
+void TheField::Awake() {
+  volume_ = gameObject().GetComponent<nf::BoxCollider>();
+  if (volume_) sceneVolumeSize_ = volume_->size;
+}
+
+void TheField::OnEnable() {
+  if (!started_) return;
+  Listen();
+  // The level may have risen while the area was off screen.
+  if (!IsActive && !isUnlocked) CheckLevel(false);
+  ShowSpeedUp();
+}
+
+void TheField::Start() {
+  started_ = true;
+  Listen();
+  CheckLevel(true);
+}
+
+void TheField::Listen() {
+  UserData::OnUpdateGameLevel.Subscribe(this, &TheField::OnUpdateGameLevel);
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->OnSpeedUp.Subscribe(this, &TheField::OnSpeedUp);
+    isSpeedUp = gm->IsSpeedUp;
+  }
+}
+
+void TheField::OnDisable() {
+  UserData::OnUpdateGameLevel.Unsubscribe(this, &TheField::OnUpdateGameLevel);
+  if (GameManager* gm = GameManager::InstanceIfAny())
+    gm->OnSpeedUp.Unsubscribe(this, &TheField::OnSpeedUp);
+  SaveAll();
+}
+
+void TheField::OnApplicationPause(bool paused) {
+  if (paused) SaveAll();
+}
+
+void TheField::OnApplicationQuit() { SaveAll(); }
+
+void TheField::SaveAll() {
+  if (!IsActive || !data) return;
+  UserData::SaveField(dataKey, *data);
+  for (const auto& land : LandList)
+    if (land) land->SaveLand();
+}
+
+void TheField::OnUpdateGameLevel(int) {
+  if (!IsActive && !isUnlocked) CheckLevel(false);
+}
+
+void TheField::CheckLevel(bool onCreation) {
+  const int level = UserData::GameLevel;
+  if (level >= MyLevel) {
+    if (volume_ && !onCreation) volume_->SetEnabled(true);
+    SetActive(lockGroup, false);
+    IsActive = true;
+    LoadInit();
+    return;
+  }
+  const bool near = level + 1 >= MyLevel;
+  if (theFieldGroupStatus) theFieldGroupStatus->ShowFieldInfo(near);
+  SetActive(lockGroup, near);
+  if (volume_) volume_->SetEnabled(false);
+}
+
+void TheField::LoadInit() {
+  dataKey = std::string(FieldTypeName(fieldType)) + "_" + std::to_string(fieldIndex);
+  const bool oneLand = TheLand::RipensBySelf(fieldType);
+  data = oneLand ? UserData::LoadFieldRanch(dataKey) : UserData::LoadField(dataKey);
+  landAmount = data->landAmount;
+
+  if (data->fieldStatus == 1) {
+    isUnlocked = true;
+    SetActive(priceGroup, false);
+    if (IsSea(fieldType)) {
+      SetActive(seaView[static_cast<size_t>(fieldIndex % 2)], true);
+    } else {
+      SetActive(landView, true);
+      if (IsAnimal(fieldType)) PlaceAnimal();
+    }
+    ShowSpeedUp();
+    GenerateLand(landAmount, false);
+  } else {
+    if (volume_) volume_->size = kLockedVolume;
+    priceInit = PriceOfLevel(MyLevel);
+    // A part-paid field stays part-paid.
+    if (data->currentPrice >= 0) {
+      unlockPrice = data->currentPrice;
+    } else {
+      unlockPrice = priceInit;
+      data->currentPrice = priceInit;
+    }
+    UpdatePriceView();
+    SetActive(priceGroup, true);
+    SetActive(landView, false);
+  }
+  if (theFieldGroupStatus) theFieldGroupStatus->ShowFieldInfo(true);
+}
+
+void TheField::UpdatePriceView() {
+  if (circleFill)
+    circleFill->arcDegrees =
+        priceInit > 0 ? static_cast<float>(unlockPrice) * 360.f / static_cast<float>(priceInit)
+                      : 0.f;
+  if (priceLabel) priceLabel->text = Define::ConvertCoinView(unlockPrice, 1);
+}
+
+void TheField::SetIsNearlyPlayer(bool) {
+  if (!IsActive || isUnlocked) return;
+
+  // 1. Pay L coins a step while both the rest and the balance allow it, else a single coin.
+  const int level = UserData::GameLevel;
+  const int coins = UserData::Coins;
+  int paid = 0;
+  if (unlockPrice >= level && coins >= level)
+    paid = level;
+  else if (unlockPrice >= 1 && coins >= 1)
+    paid = 1;
+  if (paid > 0) {
+    unlockPrice -= paid;
+    UserData::Coins = coins - paid;
+    if (!isUnlockingSE) PlaySE(AudioName::SE_UNLOCKING);
+    isUnlockingSE = true;
+  } else {
+    StopUnlockingSE();
+  }
+
+  // 2. Bought.
+  if (unlockPrice <= 0) {
+    unlockPrice = 0;
+    isUnlocked = true;
+    StopSE(AudioName::SE_UNLOCKING);
+    PlaySE(AudioName::ITEM_UNLOCK);
+    data->currentPrice = 0;
+    data->fieldStatus = 1;
+    UnlockField();
+    PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(fieldType), 1);
+    UserData::UnlockNewField(static_cast<int32_t>(fieldType));
+    if (UserData::TutorialIndex == 1)
+      UserData::TutorialIndex = 2;
+    else if (UserData::TutorialIndex == 4)
+      UserData::TutorialIndex = 5;
+  }
+
+  // 3. Keep what is left, and let the coin sound die out once the payments stop.
+  data->currentPrice = unlockPrice;
+  UpdatePriceView();
+  StopAllRoutines();
+  DelayMethod(this, kUnlockingSoundTail, [this] { StopUnlockingSE(); });
+}
+
+void TheField::StopUnlockingSE() {
+  StopSE(AudioName::SE_UNLOCKING);
+  isUnlockingSE = false;
+}
+
+nf::GameObject* TheField::Ground() const {
+  return IsSea(fieldType) ? seaView[static_cast<size_t>(fieldIndex % 2)].Get() : landView.Get();
+}
+
+void TheField::UnlockField() {
+  ShowSpeedUp();
+  SetActive(priceGroup, false);
+  // The whole field is within reach again, not only its price spot.
+  if (volume_) volume_->size = sceneVolumeSize_;
+  if (nf::GameObject* ground = Ground()) {
+    const bool longPen = fieldType == FieldType::ThitHeo || fieldType == FieldType::SuaBo;
+    ground->transform().localScale = nf::Vec3(0, 1, 0);
+    ground->SetActive(true);
+    nf::Tween::Scale(*ground, longPen ? nf::Vec3(3, 1, 6) : nf::Vec3(3, 1, 3), kOpenTween);
+  }
+  if (IsAnimal(fieldType)) PlaceAnimal();
+  GenerateLand(landAmount, true);
+  UserData::SaveField(dataKey, *data);
+}
+
+void TheField::PlaceAnimal() { scene().Instantiate(AnimalTemplate(fieldType), &transform()); }
+
+void TheField::GenerateLand(int amount, bool showAnimation) {
+  const LandStatus groupStatus =
+      theFieldGroupStatus ? theFieldGroupStatus->GetLandStatusWithPlayer() : LandStatus::None;
+  for (int i = 0; i < amount; ++i) {
+    nf::GameObject* obj = scene().Instantiate(kLandTemplate, &transform());
+    TheLand* land = obj ? obj->GetComponent<TheLand>() : nullptr;
+    if (!land) return;
+    obj->transform().localPosition =
+        amount == 1 ? nf::Vec3(0.f)
+                    : nf::Vec3(static_cast<float>(i % 3 - 1), 0.f, static_cast<float>(i / 3 - 1));
+    land->ShowLand(dataKey, i, fieldType);
+    if (showAnimation) {
+      // Brought to the group's step, quietly: the purchase is not the farmer's work.
+      if (groupStatus == LandStatus::HaveSeed || groupStatus == LandStatus::GrowUp)
+        land->Seeding(true);
+      if (groupStatus == LandStatus::GrowUp) land->ReceiveWater(true);
+      if (theFieldGroupStatus) theFieldGroupStatus->AddMoreLand(*land);
+    } else {
+      land->NoAnim();
+    }
+    LandList.emplace_back(land);
+  }
+}
+
+void TheField::OnSpeedUp(bool value) {
+  isSpeedUp = value;
+  ShowSpeedUp();
+}
+
+void TheField::ShowSpeedUp() {
+  if (isUnlocked) SetActive(speedUpEffect, isSpeedUp);
+}
+
+LandStatus TheField::GetLandStatus() const {
+  return WorksLands() ? theFieldGroupStatus->GetLandStatus() : LandStatus::None;
+}
+
+void TheField::CheckSeedingALL() {
+  if (WorksLands()) theFieldGroupStatus->CheckNeedSeedingAllRest();
+}
+
+void TheField::CheckGrowUpALL() {
+  if (WorksLands()) theFieldGroupStatus->CheckNeedGrowUpAllReset();
+}
+
+void TheField::CheckClearALL() {
+  if (WorksLands()) theFieldGroupStatus->CheckNeedClearAllRest();
+}
