@@ -1,11 +1,25 @@
 #pragma once
 // The process-wide root: made at launch before the game scene, it creates the shared services
-// and saves the cached settings when the app is paused or closed.
+// (scene navigator, sound players, ad service, measurement start-up) and saves the cached
+// settings when the app is paused or closed.
 #include "game/core/Singleton.h"
+
+namespace nf {
+class Scene;
+}
 
 class MainManager : public Singleton<MainManager> {
  public:
   // A full-screen ad is on screen (set by the ad service; read by the offline earnings).
   bool IsShowingAds = false;
   bool IsRewardToday = false;
+
+  // The start-up hook: the object "MainManager" with its children, before anything else.
+  static MainManager& Launch(nf::Scene& scene);
+
+ protected:
+  friend class Singleton<MainManager>;
+  void Init() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 };

@@ -1,0 +1,67 @@
+#include "game/flow/Brothery.h"
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "game/core/Define.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/AudioName.h"
+#include "game/presentation/SEManager.h"
+
+namespace {
+const char* AreaName(SceneType area) {
+  switch (area) {
+    case SceneType::Farm:
+      return "农场";
+    case SceneType::Ranch:
+      return "牧场";
+    case SceneType::Sea:
+      return "海域";
+    default:
+      return "店铺";
+  }
+}
+}  // namespace
+
+void Brothery::UpdateOrder() { IsShowingQuitPopup = false; }
+
+void Brothery::ShowQuitBarPopup() {
+  if (SEManager* se = SEManager::Instance()) {
+    se->StopSE(AudioName::SE_DECOR);
+    se->StopSE(AudioName::SWING);
+  }
+  if (quitBarPopupText) {
+    GameManager* gm = GameManager::Instance();
+    if (Define::IsJapanese()) {
+      quitBarPopupText->text = "本当に料理をやめますか？";
+      quitBarPopupText->fontPath = gm->japaneseFont;
+    } else {
+      quitBarPopupText->text =
+          std::string("您想停止\n 烹饪进度并\n返回") + AreaName(gm->previousSceneType) + "吗？";
+    }
+  }
+  if (quitBarPopup) quitBarPopup->SetActive(true);
+  IsShowingQuitPopup = true;
+}
+
+void Brothery::OnButtonQuitBarClick() {
+  if (SEManager* se = SEManager::Instance()) {
+    se->StopAllSE();
+    se->PlaySE(Define::SE_BUTTON);
+  }
+  CloseRamen();
+}
+
+void Brothery::OnButtonClosePopupClick() {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  if (quitBarPopup) quitBarPopup->SetActive(false);
+  IsShowingQuitPopup = false;
+}
+
+void Brothery::CloseRamen() {
+  if (quitBarPopup) quitBarPopup->SetActive(false);
+  IsShowingQuitPopup = false;
+  GameManager* gm = GameManager::Instance();
+  gm->IsFromCook = true;
+  gm->QuitBarNow();
+}

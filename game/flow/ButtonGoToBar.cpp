@@ -1,0 +1,81 @@
+#include "game/flow/ButtonGoToBar.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/ui/Label.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "game/flow/PlayerStore.h"
+#include "game/flow/PopupViewAds.h"
+
+namespace {
+void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
+  if (obj) obj->SetActive(value);
+}
+}  // namespace
+
+std::string ButtonGoToBar::FormatRemaining(int64_t seconds) {
+  // A time span's minutes and seconds fields: no sign, and hours fall away.
+  const int64_t span = std::llabs(seconds);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(span / 60 % 60),
+                static_cast<int>(span % 60));
+  return text;
+}
+
+void ButtonGoToBar::Start() {
+  lastFeedTime = UserData::LoadTimeOfKey(KeyBonusGame);
+  if (UserData::IsBarTutorial == 1) {
+    isWaitingDone = true;
+    SetActive(timeGroup, false);
+    SetActive(handTut, true);
+    SetActive(tutorialPop, true);
+    LockWalkers(true);
+  }
+}
+
+void ButtonGoToBar::Update() {
+  if (isWaitingDone) return;
+  // 64-bit: a time stamp edited far into the past must not overflow the count.
+  const auto elapsed = static_cast<int64_t>(std::trunc(DateTime::Now() - lastFeedTime));
+  const int64_t remaining = WaitingTime - elapsed;
+  if (timeText) timeText->text = FormatRemaining(remaining);
+  if (remaining <= 0) {
+    isWaitingDone = true;
+    if (buttonAnim) {
+      buttonAnim->Restart();
+      buttonAnim->PlayForward();
+    }
+    SetActive(timeGroup, false);
+  }
+}
+
+void ButtonGoToBar::OnClick() {
+  ButtonAssistant::OnClick();
+  if (!isWaitingDone) {
+    if (popupViewAds) popupViewAds->gameObject().SetActive(true);
+    return;
+  }
+  if (UserData::IsBarTutorial == 1) {
+    UserData::IsBarTutorial = 0;
+    LockWalkers(false);
+    SetActive(handTut, false);
+    SetActive(tutorialPop, false);
+  }
+  GameManager::Instance()->OnButtonBarClick();
+}
+
+void ButtonGoToBar::ResetFromBegining() {
+  isWaitingDone = false;
+  SetActive(timeGroup, true);
+  UserData::SaveTimeOfKey(KeyBonusGame, DateTime::Now());
+  lastFeedTime = UserData::LoadTimeOfKey(KeyBonusGame);
+}
+
+void ButtonGoToBar::LockWalkers(bool isLock) {
+  if (playerStore) playerStore->IsOtherPopUp = isLock;
+  if (Player* farmer = Player::Instance()) farmer->IsOtherPopUp = isLock;
+}

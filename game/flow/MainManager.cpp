@@ -1,0 +1,36 @@
+#include "game/flow/MainManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/InitTracking.h"
+#include "game/core/UserData.h"
+#include "game/flow/SceneNavigator.h"
+#include "game/presentation/BGMManager.h"
+#include "game/presentation/SEManager.h"
+
+MainManager& MainManager::Launch(nf::Scene& scene) {
+  return scene.CreateObject("MainManager").AddComponent<MainManager>();
+}
+
+void MainManager::Init() {
+  // There is one scene, so nothing is needed to keep this object across scene loads.
+  nf::Time::SetTimeScale(1.f);
+  nf::Time::SetTargetFrameRate(60);
+  nf::Scene& s = scene();
+  nf::Transform* root = &transform();
+  s.CreateObject("SceneNavigator", root).AddComponent<SceneNavigator>();
+  nf::GameObject& audio = s.CreateObject("AudioManager", root);
+  audio.AddComponent<BGMManager>();
+  audio.AddComponent<SEManager>();
+  nf::GameObject& analytics = s.CreateObject("AnalyticController", root);
+  analytics.AddComponent<InitTracking>();
+  analytics.AddComponent<AdManager>();
+}
+
+void MainManager::OnApplicationPause(bool paused) {
+  if (paused) UserData::Save();
+}
+
+void MainManager::OnApplicationQuit() { UserData::Save(); }

@@ -1,0 +1,6 @@
+#include "game/flow/TitleButtonHelp.h"
+
+void TitleButtonHelp::OnClick() {
+  ButtonAssistant::OnClick();
+  Refresh();
+}

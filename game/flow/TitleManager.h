@@ -1,0 +1,22 @@
+#pragma once
+// The title overlay over the running farm: Play removes it, the settings button opens the panel
+// with the sound, music and vibration toggles. The farmer on screen stands still while the
+// panel is open.
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Behaviour.h"
+#include "engine/timing/Tween.h"
+
+class PlayerStore;
+
+class TitleManager : public nf::Behaviour {
+ public:
+  nf::Handle<nf::GameObject> settingPanel;
+  // The panel frame's scale-in, played backwards to close; kept alive between uses.
+  nf::TweenRef mainFrameScale;
+  nf::Handle<nf::GameObject> settingButton;
+  nf::Handle<PlayerStore> playerStore;
+
+  void HideTitle();
+  void ShowSetting(bool show);
+};

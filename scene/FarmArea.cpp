@@ -1,0 +1,66 @@
+// The farm: a fenced meadow with crop beds, the barn and the farmer, framed around the farmer's
+// walking rectangle x -132..-95, z -117.5..-83.
+#include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "scene/SceneContext.h"
+#include "scene/SceneKit.h"
+
+namespace {
+// The middle of the farmer's rectangle.
+const nf::Vec3 kFarmCentre(-113.5f, 0.f, -100.25f);
+}  // namespace
+
+void BuildFarmArea(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject& farm = s.CreateObject("Farm", &ctx.world);
+  farm.transform().localPosition = kFarmCentre;
+  nf::Transform& root = farm.transform();
+
+  // The ground stays when the farm is off screen, so nothing standing on it ever falls.
+  Slab(s, "FarmGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x86C25E), true);
+
+  nf::GameObject& scenery = s.CreateObject("FarmScenery", &root);
+  nf::Transform& at = scenery.transform();
+  ctx.gameManager.FarmList.push_back(&scenery);
+  Lighting(s, at, nf::Vec3(52, -35, 0), Hex(0xFFF1D6), 0.66f, Hex(0x7D7A8C));
+
+  // Laid out around where the farmer starts, which the camera frames first.
+  Slab(s, "Path", at, nf::Vec3(-8.5f, 0.02f, -4), nf::Vec3(2.6f, 0.05f, 30), Hex(0xD9B98A));
+  Slab(s, "PathToBarn", at, nf::Vec3(-4, 0.02f, 11.5f), nf::Vec3(9, 0.05f, 2.6f), Hex(0xD9B98A));
+  for (float x : {-13.5f, -3.5f})
+    for (float z : {5.f, -3.f, -11.f})
+      Prop(s, "CropBed", "cropbed", at, nf::Vec3(x, 0, z), 0, 1.4f);
+
+  Prop(s, "Barn", "barn", at, nf::Vec3(-1, 0, 15.5f), 180, 2.3f);
+  Prop(s, "HayBale", "haybale", at, nf::Vec3(4, 0, 12.5f), 15, 1.3f);
+  Prop(s, "HayBale", "haybale", at, nf::Vec3(4.6f, 0, 10.6f), -20, 1.3f);
+  Prop(s, "Crate", "crate", at, nf::Vec3(-6, 0, 15), 10, 1.5f);
+  Prop(s, "Crate", "crate", at, nf::Vec3(-7, 0, 14), -25, 1.5f);
+  Prop(s, "Crate", "crate", at, nf::Vec3(-6.4f, 1.1f, 14.6f), 40, 1.5f);
+
+  // Fenced on three sides; the near side stays open toward the camera.
+  for (int i = 0; i < 26; ++i)
+    Prop(s, "Fence", "fence", at, nf::Vec3(-20.6f + i * 1.65f, 0, 19.5f), 0, 1.5f);
+  for (int i = 0; i < 22; ++i) {
+    const float z = 18.5f - i * 1.65f;
+    Prop(s, "Fence", "fence", at, nf::Vec3(-20.6f, 0, z), 90, 1.5f);
+    Prop(s, "Fence", "fence", at, nf::Vec3(20.6f, 0, z), 90, 1.5f);
+  }
+  const nf::Vec3 trees[] = {
+      {-18, 0, 23}, {-13, 0, 25}, {-8, 0, 22.5f}, {-3, 0, 24.5f}, {2, 0, 22},    {8, 0, 24},
+      {15, 0, 23},  {22, 0, 26},  {-25, 0, 12},   {-24, 0, 0},    {-26, 0, -11}, {25, 0, 14},
+      {24, 0, -2},  {26, 0, -14}, {-23, 0, -22},  {23, 0, -24},   {4, 0, 3},     {10, 0, -8}};
+  float yaw = 0.f;
+  for (const nf::Vec3& p : trees) Prop(s, "Tree", "tree", at, p, yaw += 47.f, 2.4f);
+  Prop(s, "Bush", "bush", at, nf::Vec3(-17, 0, 15), 0, 1.6f);
+  Prop(s, "Bush", "bush", at, nf::Vec3(1.5f, 0, -6), 60, 1.8f);
+  Prop(s, "Bush", "bush", at, nf::Vec3(-17.5f, 0, -8), 120, 1.5f);
+  Prop(s, "Rock", "rock", at, nf::Vec3(1, 0, 6), 30, 1.5f);
+  Prop(s, "Rock", "rock", at, nf::Vec3(-16, 0, 1), 200, 1.2f);
+
+  nf::GameObject& farmer = Prop(s, "Player", "farmer", root, nf::Vec3(-8.5f, 0, 8.5f), 180, 1.7f);
+  farmer.AddComponent<Player>();
+
+  ctx.framing[static_cast<size_t>(SceneType::Farm)] = {
+      kFarmCentre + nf::Vec3(-8.5f, 0, 8.5f) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xA9DDF3)};
+}

@@ -1,0 +1,417 @@
+// The heads-up display on the portrait canvas: coins and level at the top, the cooking button
+// on the right, the row of area buttons and the context button above the banner's 80 units at
+// the bottom, the area popups, the bar's controls, and the title overlay over everything.
+#include <string>
+
+#include "engine/timing/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/Define.h"
+#include "game/core/UserData.h"
+#include "game/flow/AreaStatusNotify.h"
+#include "game/flow/Brothery.h"
+#include "game/flow/ButtonGoToBar.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PopupViewAds.h"
+#include "game/flow/TitleButtonBGM.h"
+#include "game/flow/TitleButtonHelp.h"
+#include "game/flow/TitleButtonPlay.h"
+#include "game/flow/TitleButtonSetting.h"
+#include "game/flow/TitleButtonSound.h"
+#include "game/flow/TitleButtonVibrate.h"
+#include "game/flow/TitleManager.h"
+#include "scene/SceneContext.h"
+#include "scene/SceneKit.h"
+
+using nf::Vec2;
+
+namespace {
+
+// Above the banner the ad service lays along the bottom edge.
+constexpr float kBannerHeight = 80.f;
+const nf::Color kInk = Hex(0x5A3418);
+const nf::Color kCream = Hex(0xFFF6E0);
+const nf::Color kOutline = Hex(0x4A2A12);
+
+const Vec2 kTop(0.5f, 1.f), kBottom(0.5f, 0.f), kCentre(0.5f);
+
+nf::Button& MakeButton(nf::GameObject& obj, const std::string& spriteName) {
+  AddSprite(obj, spriteName);
+  return obj.AddComponent<nf::Button>();
+}
+
+nf::GameObject& ButtonWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                             Vec2 anchor, Vec2 position, Vec2 size, const std::string& spriteName) {
+  nf::GameObject& o = Widget(s, name, parent, anchor, position, size);
+  MakeButton(o, spriteName);
+  return o;
+}
+
+// A pill button with a caption, as the popups use.
+nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                              Vec2 position, const std::string& spriteName,
+                              const std::string& caption, nf::Color outline) {
+  nf::GameObject& b = ButtonWidget(s, name, parent, kCentre, position, Vec2(180, 76), spriteName);
+  Text(s, name + "Text", b.transform(), Vec2(0, 4), Vec2(170, 60), caption, 30, nf::Color{}, 2.5f,
+       outline);
+  return b;
+}
+
+// A full-screen shade that also keeps touches off the world beneath a popup.
+void Shade(nf::Scene& s, nf::Transform& parent, float alpha) {
+  nf::GameObject& shade = s.CreateObject("Shade", &parent);
+  nf::RectTransform::Of(shade).Stretch();
+  AddSprite(shade, "white", nf::Color{0.08f, 0.04f, 0.02f, alpha});
+}
+
+// A popup: a shade over the whole screen and a framed panel in the middle.
+nf::GameObject& Popup(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec2 size,
+                      nf::GameObject** panelOut) {
+  nf::GameObject& popup = s.CreateObject(name, &parent);
+  nf::RectTransform::Of(popup).Stretch();
+  Shade(s, popup.transform(), 0.55f);
+  nf::GameObject& panel = Widget(s, name + "Panel", popup.transform(), kCentre, Vec2(0, 40), size);
+  AddSprite(panel, "popup_bg");
+  *panelOut = &panel;
+  return popup;
+}
+
+nf::GameObject& AreaButton(SceneContext& ctx, nf::Transform& grid, int index, const char* icon,
+                           const char* caption, void (GameManager::*handler)()) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject& b = s.CreateObject("ListButton[" + std::to_string(index) + "]", &grid);
+  nf::RectTransform::Of(b).SetSizeDelta(Vec2(112, 112));
+  MakeButton(b, "btn_area").onClick.Subscribe(&ctx.gameManager, handler);
+  nf::GameObject& i = Widget(s, "Icon", b.transform(), kCentre, Vec2(0, 10), Vec2(64, 64));
+  AddSprite(i, icon).raycastTarget = false;
+  Text(s, "Caption", b.transform(), Vec2(0, -34), Vec2(110, 34), caption, 24, nf::Color{}, 2.5f,
+       kOutline);
+  ctx.gameManager.ListButton.push_back(&b);
+  return b;
+}
+
+nf::GameObject& LockIcon(nf::Scene& s, const char* name, nf::GameObject& button) {
+  nf::GameObject& lock =
+      Widget(s, name, button.transform(), Vec2(1, 1), Vec2(-14, -16), Vec2(44, 44));
+  AddSprite(lock, "lock").raycastTarget = false;
+  return lock;
+}
+
+void BuildTopBar(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  GameManager& gm = ctx.gameManager;
+
+  nf::GameObject& coins =
+      Widget(s, "CoinCounter", ctx.hud, Vec2(0, 1), Vec2(110, -52), Vec2(180, 54));
+  AddSprite(coins, "pill").raycastTarget = false;
+  nf::GameObject& coinIcon =
+      Widget(s, "CoinIcon", coins.transform(), Vec2(0, 0.5f), Vec2(22, 0), Vec2(58, 58));
+  AddSprite(coinIcon, "coin").raycastTarget = false;
+  nf::GameObject& coinText =
+      Text(s, "CoinText", coins.transform(), Vec2(18, 0), Vec2(120, 46),
+           Define::ConvertCoinView(UserData::Coins, 2), 32, nf::Color{}, 3, kOutline);
+  coinText.GetComponent<nf::Label>()->alignment = {nf::HAlign::Center, nf::VAlign::Middle};
+
+  nf::GameObject& level =
+      Widget(s, "GameLevel", ctx.hud, Vec2(1, 1), Vec2(-120, -52), Vec2(200, 54));
+  AddSprite(level, "pill").raycastTarget = false;
+  nf::GameObject& levelText = Text(s, "gameLevelText", level.transform(), Vec2(0), Vec2(190, 46),
+                                   "游戏等级.1", 28, Hex(0xFFE36B), 3, kOutline);
+  gm.gameLevelText = levelText.GetComponent<nf::Label>();
+  gm.HideOnBarList.push_back(&level);
+
+  // The gift-box offers put their countdowns here.
+  nf::GameObject& timers =
+      Widget(s, "SpecialTimerGroup", ctx.hud, Vec2(0, 1), Vec2(80, -140), Vec2(140, 70));
+  gm.SpecialTimerGroup = &timers;
+}
+
+ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  GameManager& gm = ctx.gameManager;
+
+  nf::GameObject& b =
+      Widget(s, "ButtonGoToBar", ctx.hud, Vec2(1, 1), Vec2(-76, -168), Vec2(116, 116));
+  b.SetActive(false);
+  MakeButton(b, "btn_cook");
+  nf::GameObject& icon = Widget(s, "Icon", b.transform(), kCentre, Vec2(0, 6), Vec2(72, 72));
+  AddSprite(icon, "icon_bowl").raycastTarget = false;
+  Text(s, "Caption", b.transform(), Vec2(0, -40), Vec2(120, 32), Localized("ラーメン", "拉面店"),
+       22, nf::Color{}, 2.5f, Hex(0x7A2A00));
+
+  nf::GameObject& timeGroup =
+      Widget(s, "timeGroup", b.transform(), kBottom, Vec2(0, -22), Vec2(104, 36));
+  AddSprite(timeGroup, "pill").raycastTarget = false;
+  nf::GameObject& timeText = Text(s, "timeText", timeGroup.transform(), Vec2(0), Vec2(100, 32),
+                                  "30:00", 24, nf::Color{}, 2, kOutline);
+
+  nf::GameObject& handTut =
+      Widget(s, "handTut", b.transform(), kCentre, Vec2(-40, -62), Vec2(72, 72));
+  handTut.SetActive(false);
+  AddSprite(handTut, "hand").raycastTarget = false;
+  nf::Tween::MoveLocal(handTut, handTut.transform().localPosition + nf::Vec3(10, 12, 0), 0.5f)
+      ->SetEase(nf::Ease::InOutSine)
+      ->SetLoops(-1, nf::LoopType::Yoyo);
+
+  nf::GameObject& tutorialPop =
+      Widget(s, "tutorialPop", b.transform(), kCentre, Vec2(-200, -10), Vec2(260, 96));
+  tutorialPop.SetActive(false);
+  AddSprite(tutorialPop, "bubble").raycastTarget = false;
+  Text(s, "Text", tutorialPop.transform(), Vec2(0, 6), Vec2(236, 70),
+       Localized("ラーメン屋がオープン！\nタップして料理しよう", "拉面店开张啦！\n点击去做一碗面"),
+       22, kInk);
+
+  // Button, sprite and look first: the script finds them when it wakes.
+  auto& script = b.AddComponent<ButtonGoToBar>();
+  script.timeGroup = &timeGroup;
+  script.timeText = timeText.GetComponent<nf::Label>();
+  script.handTut = &handTut;
+  script.tutorialPop = &tutorialPop;
+  script.playerStore = ctx.playerStore;
+  script.buttonAnim = nf::Tween::Scale(b, nf::Vec3(1.18f), 0.3f)
+                          ->SetEase(nf::Ease::OutQuad)
+                          ->SetLoops(2, nf::LoopType::Yoyo)
+                          ->SetAutoKill(false);
+  script.buttonAnim->Pause();
+
+  gm.ButtonGoToBar = &b;
+  gm.ButtonGoToBarScript = &script;
+  return script;
+}
+
+void BuildBottomBar(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  GameManager& gm = ctx.gameManager;
+
+  nf::GameObject& gridObj =
+      Widget(s, "GridButton", ctx.hud, kBottom, Vec2(0, kBannerHeight + 72), Vec2(520, 124));
+  auto& grid = gridObj.AddComponent<nf::Grid>();
+  grid.cellSize = Vec2(112, 112);
+  grid.spacing = Vec2(18, 0);
+  grid.constraint = nf::Grid::Constraint::FixedRowCount;
+  grid.constraintCount = 1;
+  grid.childAlignment = {nf::HAlign::Center, nf::VAlign::Middle};
+  gm.GridButton = &grid;
+
+  nf::Transform& row = gridObj.transform();
+  nf::GameObject& farm = AreaButton(ctx, row, 0, "icon_farm", Localized("農場", "农场"),
+                                    &GameManager::OnButtonFarmClick);
+  nf::GameObject& ranch = AreaButton(ctx, row, 1, "icon_ranch", Localized("牧場", "牧场"),
+                                     &GameManager::OnButtonRanchClick);
+  nf::GameObject& sea =
+      AreaButton(ctx, row, 2, "icon_sea", Localized("海", "海域"), &GameManager::OnButtonSeaClick);
+  AreaButton(ctx, row, 3, "icon_store", Localized("お店", "店铺"),
+             &GameManager::OnButtonStoreClick);
+  gm.lockIconRanch = &LockIcon(s, "lockIconRanch", ranch);
+  gm.lockIconSea = &LockIcon(s, "lockIconSea", sea);
+
+  nf::GameObject& hand =
+      Widget(s, "handAtFarmButton", farm.transform(), kCentre, Vec2(30, 50), Vec2(72, 72));
+  hand.SetActive(false);
+  AddSprite(hand, "hand").raycastTarget = false;
+  nf::Tween::MoveLocal(hand, hand.transform().localPosition + nf::Vec3(8, 14, 0), 0.5f)
+      ->SetEase(nf::Ease::InOutSine)
+      ->SetLoops(-1, nf::LoopType::Yoyo);
+  gm.handAtFarmButton = &hand;
+
+  // The farmers show it next to a field with the step it needs.
+  nf::GameObject& control =
+      ButtonWidget(s, "buttonControl", ctx.hud, Vec2(1, 0), Vec2(-92, kBannerHeight + 230),
+                   Vec2(136, 136), "btn_control");
+  control.SetActive(false);
+  control.GetComponent<nf::Button>()->onClick.Subscribe(&gm, &GameManager::OnButtonControlClick);
+
+  nf::GameObject& drag =
+      Widget(s, "dragTUT", ctx.hud, kBottom, Vec2(0, kBannerHeight + 300), Vec2(320, 130));
+  drag.SetActive(false);
+  drag.AddComponent<nf::CanvasGroup>().alpha = 0.f;
+  nf::GameObject& dragHand =
+      Widget(s, "Hand", drag.transform(), kCentre, Vec2(-60, 10), Vec2(80, 80));
+  AddSprite(dragHand, "hand").raycastTarget = false;
+  nf::Tween::MoveLocal(dragHand, dragHand.transform().localPosition + nf::Vec3(120, 0, 0), 0.9f)
+      ->SetEase(nf::Ease::InOutSine)
+      ->SetLoops(-1, nf::LoopType::Yoyo);
+  Text(s, "Text", drag.transform(), Vec2(0, -50), Vec2(320, 40),
+       Localized("画面をスライドして移動", "滑动屏幕来移动"), 28, nf::Color{}, 3, kOutline);
+  gm.dragTUT = &drag;
+}
+
+void BuildAreaStatusNotify(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject* panel = nullptr;
+  nf::GameObject& popup = Popup(s, "areaStatusNotify", ctx.hud, Vec2(420, 300), &panel);
+  popup.SetActive(false);
+  auto& notify = popup.AddComponent<AreaStatusNotify>();
+  nf::Transform& at = panel->transform();
+  notify.titleText = Text(s, "titleText", at, Vec2(0, 96), Vec2(380, 56), "", 40, Hex(0xE2671B), 3,
+                          nf::Color{1, 1, 1, 1})
+                         .GetComponent<nf::Label>();
+  notify.messageText = Text(s, "messageText", at, Vec2(0, 18), Vec2(380, 80), "", 30, kInk)
+                           .GetComponent<nf::Label>();
+  CaptionButton(s, "ButtonOK", at, Vec2(0, -90), "btn_green", "OK", Hex(0x1F4F0C))
+      .GetComponent<nf::Button>()
+      ->onClick.Subscribe(&notify, &AreaStatusNotify::OnButtonOKClicked);
+  notify.playerStore = ctx.playerStore;
+  ctx.gameManager.areaStatusNotify = &notify;
+}
+
+PopupViewAds& BuildPopupViewAds(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject& popup = s.CreateObject("popupViewAds", &ctx.hud);
+  nf::RectTransform::Of(popup).Stretch();
+  popup.SetActive(false);
+  Shade(s, popup.transform(), 0.55f);
+  nf::GameObject& main =
+      Widget(s, "mainChild", popup.transform(), kCentre, Vec2(0, 40), Vec2(430, 330));
+  AddSprite(main, "popup_bg");
+  nf::GameObject& icon = Widget(s, "Icon", main.transform(), kCentre, Vec2(0, 92), Vec2(96, 96));
+  AddSprite(icon, "icon_bowl").raycastTarget = false;
+  Text(s, "Text", main.transform(), Vec2(0, 0), Vec2(380, 80),
+       Localized("動画を見てすぐにラーメン屋へ！", "观看视频，\n马上去拉面店！"), 30, kInk);
+  auto& ads = popup.AddComponent<PopupViewAds>();
+  ads.mainChild = &main;
+  ads.playerStore = ctx.playerStore;
+  CaptionButton(s, "ButtonViewAds", main.transform(), Vec2(0, -100), "btn_orange",
+                Localized("動画を見る", "观看视频"), Hex(0x6E3503))
+      .GetComponent<nf::Button>()
+      ->onClick.Subscribe(&ads, &PopupViewAds::OnButtonViewAds);
+  nf::GameObject& close = ButtonWidget(s, "ButtonClosePopup", main.transform(), Vec2(1, 1),
+                                       Vec2(-14, -14), Vec2(60, 60), "btn_close");
+  close.GetComponent<nf::Button>()->onClick.Subscribe(&ads, &PopupViewAds::OnButtonClosePopupClick);
+  return ads;
+}
+
+void BuildBarControls(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  GameManager& gm = ctx.gameManager;
+
+  nf::GameObject& barHud = s.CreateObject("BarHud", &ctx.hud);
+  nf::RectTransform::Of(barHud).Stretch();
+  barHud.SetActive(false);
+  gm.BarList.push_back(&barHud);
+  nf::GameObject& sign =
+      Widget(s, "BarSign", barHud.transform(), kTop, Vec2(0, -130), Vec2(260, 64));
+  AddSprite(sign, "btn_orange").raycastTarget = false;
+  Text(s, "Text", sign.transform(), Vec2(0, 4), Vec2(250, 56), Localized("ラーメン屋", "拉面店"),
+       34, nf::Color{}, 3, Hex(0x6E3503));
+  ButtonWidget(s, "ButtonQuitBar", barHud.transform(), Vec2(0, 1), Vec2(64, -140), Vec2(68, 68),
+               "btn_close")
+      .GetComponent<nf::Button>()
+      ->onClick.Subscribe(&gm, &GameManager::OnButtonQuitBarClick);
+
+  nf::GameObject* panel = nullptr;
+  nf::GameObject& popup = Popup(s, "quitBarPopup", ctx.hud, Vec2(420, 320), &panel);
+  popup.SetActive(false);
+  nf::Transform& at = panel->transform();
+  nf::GameObject& text = Text(s, "quitBarPopupText", at, Vec2(0, 40), Vec2(380, 160), "", 30, kInk);
+  Brothery& bar = *ctx.brothery;
+  bar.quitBarPopup = &popup;
+  bar.quitBarPopupText = text.GetComponent<nf::Label>();
+  CaptionButton(s, "ButtonQuitBarYes", at, Vec2(-100, -100), "btn_orange", Localized("はい", "是"),
+                Hex(0x6E3503))
+      .GetComponent<nf::Button>()
+      ->onClick.Subscribe(&bar, &Brothery::OnButtonQuitBarClick);
+  CaptionButton(s, "ButtonQuitBarNo", at, Vec2(100, -100), "btn_green", Localized("いいえ", "否"),
+                Hex(0x1F4F0C))
+      .GetComponent<nf::Button>()
+      ->onClick.Subscribe(&bar, &Brothery::OnButtonClosePopupClick);
+}
+
+// One row of the settings panel: an icon, a name and the toggle at the right.
+template <typename Toggle>
+void SettingRow(nf::Scene& s, nf::Transform& frame, float y, const char* icon, const char* name,
+                const std::string& objectName) {
+  nf::GameObject& i = Widget(s, "Icon", frame, kCentre, Vec2(-150, y), Vec2(56, 56));
+  AddSprite(i, icon).raycastTarget = false;
+  nf::GameObject& label = Text(s, "Name", frame, Vec2(-40, y), Vec2(150, 50), name, 32, kInk);
+  label.GetComponent<nf::Label>()->alignment = {nf::HAlign::Left, nf::VAlign::Middle};
+  nf::GameObject& toggle = ButtonWidget(s, objectName, frame, kCentre, Vec2(120, y), Vec2(120, 56),
+                                        TitleToggleButton::SpriteOn);
+  toggle.AddComponent<Toggle>();
+}
+
+void BuildTitle(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject& title = s.CreateObject("Title", &ctx.hud);
+  nf::RectTransform::Of(title).Stretch();
+  auto& manager = title.AddComponent<TitleManager>();
+  manager.playerStore = ctx.playerStore;
+  Shade(s, title.transform(), 0.35f);
+
+  nf::GameObject& logo = Widget(s, "Logo", title.transform(), kTop, Vec2(0, -270), Vec2(500, 240));
+  Text(s, "LogoText", logo.transform(), Vec2(0, 30), Vec2(500, 120),
+       Localized("ラーメン農場", "拉面农场"), 84, Hex(0xFFD34D), 7, Hex(0x7A2A00));
+  Text(s, "LogoSub", logo.transform(), Vec2(0, -60), Vec2(500, 60), "NOODLE FARM", 40, kCream, 4,
+       Hex(0x7A2A00));
+  nf::GameObject& bowl =
+      Widget(s, "LogoBowl", logo.transform(), kCentre, Vec2(0, 150), Vec2(110, 110));
+  AddSprite(bowl, "icon_bowl").raycastTarget = false;
+
+  nf::GameObject& play = ButtonWidget(s, "TitleButtonPlay", title.transform(), kBottom,
+                                      Vec2(0, kBannerHeight + 200), Vec2(300, 112), "btn_green");
+  Text(s, "Text", play.transform(), Vec2(0, 6), Vec2(280, 90), Localized("スタート", "开始游戏"),
+       46, nf::Color{}, 4, Hex(0x1F4F0C));
+  play.AddComponent<TitleButtonPlay>();
+  nf::Tween::Scale(play, nf::Vec3(1.06f), 0.7f)
+      ->SetEase(nf::Ease::InOutSine)
+      ->SetLoops(-1, nf::LoopType::Yoyo);
+
+  nf::GameObject& setting = ButtonWidget(s, "settingButton", title.transform(), Vec2(0, 1),
+                                         Vec2(64, -150), Vec2(96, 96), "btn_area");
+  nf::GameObject& gear = Widget(s, "Icon", setting.transform(), kCentre, Vec2(0, 2), Vec2(62, 62));
+  AddSprite(gear, "icon_gear").raycastTarget = false;
+  setting.AddComponent<TitleButtonSetting>().title = &manager;
+  manager.settingButton = &setting;
+
+  nf::GameObject& panel = s.CreateObject("settingPanel", &title.transform());
+  nf::RectTransform::Of(panel).Stretch();
+  panel.SetActive(false);
+  Shade(s, panel.transform(), 0.5f);
+  nf::GameObject& frame =
+      Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 470));
+  AddSprite(frame, "popup_bg");
+  frame.transform().localScale = nf::Vec3(0.2f);
+  Text(s, "Title", frame.transform(), Vec2(0, 180), Vec2(300, 60), Localized("設定", "设置"), 44,
+       Hex(0xE2671B), 3, nf::Color{});
+  nf::Transform& at = frame.transform();
+  SettingRow<TitleButtonSound>(s, at, 90, "icon_sound", Localized("効果音", "音效"),
+                               "TitleButtonSound");
+  SettingRow<TitleButtonBGM>(s, at, 10, "icon_music", Localized("BGM", "音乐"), "TitleButtonBGM");
+  SettingRow<TitleButtonVibrate>(s, at, -70, "icon_vibrate", Localized("振動", "震动"),
+                                 "TitleButtonVibrate");
+  nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -160),
+                                      Vec2(120, 56), TitleToggleButton::SpriteOff);
+  Text(s, "Text", help.transform(), Vec2(0), Vec2(110, 50), "?", 34, nf::Color{}, 3, Hex(0x404040));
+  help.AddComponent<TitleButtonHelp>();
+  nf::GameObject& close = ButtonWidget(s, "TitleButtonSettingClose", at, Vec2(1, 1), Vec2(-18, -18),
+                                       Vec2(64, 64), "btn_close");
+  auto& closeScript = close.AddComponent<TitleButtonSetting>();
+  closeScript.title = &manager;
+  closeScript.IsCloseButton = true;
+
+  manager.settingPanel = &panel;
+  manager.mainFrameScale =
+      nf::Tween::Scale(frame, nf::Vec3(1.f), 0.25f)->SetEase(nf::Ease::OutBack)->SetAutoKill(false);
+  manager.mainFrameScale->Pause();
+}
+
+}  // namespace
+
+void BuildHud(SceneContext& ctx) {
+  nf::GameObject& canvas = ctx.hud.gameObject();
+  canvas.AddComponent<nf::Canvas>();
+  nf::RectTransform::Of(canvas);
+
+  BuildTopBar(ctx);
+  BuildBottomBar(ctx);
+  ButtonGoToBar& goToBar = BuildGoToBar(ctx);
+  BuildBarControls(ctx);
+  BuildAreaStatusNotify(ctx);
+  goToBar.popupViewAds = &BuildPopupViewAds(ctx);
+  BuildTitle(ctx);
+}

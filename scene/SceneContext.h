@@ -1,0 +1,47 @@
+#pragma once
+// What every part of the scene builder shares: the scene, the area manager being filled in, the
+// parents that areas and the interface hang under, and how the main camera frames each area.
+#include <array>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+class Brothery;
+class GameManager;
+class PlayerStore;
+
+// Where the main camera stands for an area, and the sky behind it.
+struct AreaFraming {
+  nf::Vec3 position{0.f};
+  nf::Vec3 eulerDegrees{0.f};
+  float orthographicSize = 14.5f;
+  nf::Color sky;
+};
+
+struct SceneContext {
+  nf::Scene& scene;
+  // Still inactive while the scene is built, so its Init sees every reference filled in.
+  GameManager& gameManager;
+  // The five areas hang under this one.
+  nf::Transform& world;
+  // The heads-up display's canvas.
+  nf::Transform& hud;
+  // Indexed by SceneType.
+  std::array<AreaFraming, 5> framing{};
+  // The store walker, whom the store area makes and the interface's popups freeze.
+  nf::Handle<PlayerStore> playerStore;
+  // The bar's controller, whose quit confirmation lives on the interface.
+  nf::Handle<Brothery> brothery;
+};
+
+void BuildFarmArea(SceneContext& ctx);
+void BuildRanchArea(SceneContext& ctx);
+void BuildSeaArea(SceneContext& ctx);
+void BuildStoreArea(SceneContext& ctx);
+void BuildBarArea(SceneContext& ctx);
+void BuildHud(SceneContext& ctx);
+
+// The outdoor areas' camera: tipped down, looking along +z, from this far off the point it frames.
+inline const nf::Vec3 kCameraAngles(50.f, 0.f, 0.f);
+inline const nf::Vec3 kCameraOffset = nf::Vec3(0.f, 0.766f, -0.643f) * 40.f;

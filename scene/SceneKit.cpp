@@ -1,0 +1,93 @@
+#include "scene/SceneKit.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/Define.h"
+#include "game/core/Tag.h"
+
+nf::Color Hex(uint32_t rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
+          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f,
+          1.f};
+}
+
+nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& model,
+                     nf::Transform& parent, nf::Vec3 at, float yaw, float scale, nf::Color tint) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  o.transform().localPosition = at;
+  o.transform().localRotation = nf::EulerDegrees(0, yaw, 0);
+  o.transform().localScale = nf::Vec3(scale);
+  o.AddComponent<nf::MeshRenderer>(model, tint);
+  return o;
+}
+
+nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,
+                     nf::Vec3 size, nf::Color tint, bool walkable) {
+  // The white "slab" model is a unit box standing on y = 0; scaling and tinting make every
+  // patch of grass, soil, sand, road and floor.
+  nf::GameObject& o =
+      Prop(s, name, "slab", parent, centre - nf::Vec3(0, size.y, 0), 0.f, 1.f, tint);
+  o.transform().localScale = size;
+  if (walkable) {
+    o.tag = Tag::Ground;
+    o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(1.f));
+  }
+  return o;
+}
+
+void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,
+              float intensity, nf::Color ambient) {
+  nf::GameObject& light = s.CreateObject("Sun", &parent);
+  light.transform().localRotation = nf::EulerDegrees(sunEuler.x, sunEuler.y, sunEuler.z);
+  auto& l = light.AddComponent<nf::Light>();
+  l.color = sun;
+  l.intensity = intensity;
+  s.CreateObject("RenderSettings", &parent).AddComponent<nf::RenderSettings>().ambientColor =
+      ambient;
+}
+
+nf::GameObject& Widget(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                       nf::Vec2 anchor, nf::Vec2 position, nf::Vec2 size) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  auto& rt = nf::RectTransform::Of(o);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(position);
+  return o;
+}
+
+nf::Sprite& AddSprite(nf::GameObject& obj, const std::string& spriteName, nf::Color tint) {
+  auto& sprite = obj.AddComponent<nf::Sprite>();
+  sprite.spriteName = spriteName;
+  sprite.color = tint;
+  return sprite;
+}
+
+nf::Label& AddLabel(nf::GameObject& obj, const std::string& text, float fontSize, nf::Color color,
+                    float outline, nf::Color outlineColor) {
+  auto& label = obj.AddComponent<nf::Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.outlineWidth = outline;
+  label.outlineColor = outlineColor;
+  label.raycastTarget = false;
+  return label;
+}
+
+nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                     nf::Vec2 position, nf::Vec2 size, const std::string& text, float fontSize,
+                     nf::Color color, float outline, nf::Color outlineColor) {
+  nf::GameObject& o = Widget(s, name, parent, nf::Vec2(0.5f), position, size);
+  AddLabel(o, text, fontSize, color, outline, outlineColor);
+  return o;
+}
+
+const char* Localized(const char* japanese, const char* other) {
+  return Define::IsJapanese() ? japanese : other;
+}

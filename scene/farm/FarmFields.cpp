@@ -1,0 +1,203 @@
+#include "scene/farm/FarmFields.h"
+
+#include <array>
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "game/core/Tag.h"
+#include "game/farm/TheField.h"
+#include "game/farm/TheFieldGroupStatus.h"
+#include "game/flow/GameManager.h"
+#include "scene/SceneKit.h"
+#include "scene/farm/FarmTemplates.h"
+
+namespace {
+
+// A field's plots sit one unit apart; the field's scale makes them this wide in the world.
+constexpr float kFieldScale = 1.3f;
+
+bool IsSea(FieldType kind) { return kind >= FieldType::Rong && kind <= FieldType::Cua; }
+
+const char* CropName(FieldType kind) {
+  switch (kind) {
+    case FieldType::LuaMi:
+      return Localized("小麦", "小麦");
+    case FieldType::Gia:
+      return Localized("もやし", "豆芽");
+    case FieldType::BapCai:
+      return Localized("キャベツ", "卷心菜");
+    case FieldType::Bap:
+      return Localized("トウモロコシ", "玉米");
+    case FieldType::Nam:
+      return Localized("キノコ", "蘑菇");
+    case FieldType::Ot:
+      return Localized("唐辛子", "辣椒");
+    default:
+      return "";
+  }
+}
+
+const char* ProduceModel(FieldType kind) {
+  switch (kind) {
+    case FieldType::LuaMi:
+      return "farm_produce_wheat";
+    case FieldType::Gia:
+      return "farm_produce_beansprout";
+    case FieldType::BapCai:
+      return "farm_produce_cabbage";
+    case FieldType::Bap:
+      return "farm_produce_corn";
+    case FieldType::Nam:
+      return "farm_produce_mushroom";
+    case FieldType::Ot:
+      return "farm_produce_chili";
+    default:
+      return "farm_produce_goods";
+  }
+}
+
+// A widget lying flat on the ground, its top toward +z (away from the camera).
+nf::GameObject& FlatWidget(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at,
+                           nf::Vec2 size) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  o.transform().localPosition = at;
+  o.transform().localRotation = nf::EulerDegrees(90, 0, 0);
+  nf::RectTransform::Of(o).SetSizeDelta(size);
+  return o;
+}
+
+nf::GameObject& Hidden(nf::Scene& s, const char* name, nf::Transform& parent) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldType kind,
+                                     nf::Vec3 at, nf::Vec3 signAt) {
+  nf::GameObject& o = s.CreateObject("FieldGroup_" + std::string(FieldTypeName(kind)), &parent);
+  o.transform().localPosition = at;
+  auto& group = o.AddComponent<TheFieldGroupStatus>();
+  group.fieldType = kind;
+
+  nf::GameObject& info = Hidden(s, "fieldInfo", o.transform());
+  info.transform().localPosition = signAt;
+  Prop(s, "board", "farm_sign", info.transform(), nf::Vec3(0.f));
+  Prop(s, "produce", ProduceModel(kind), info.transform(), nf::Vec3(0.55f, 1.5f, 0), -20.f, 1.3f);
+  nf::GameObject& name = s.CreateObject("name", &info.transform());
+  name.transform().localPosition = nf::Vec3(-0.1f, 1.15f, -0.12f);
+  auto& text = name.AddComponent<nf::TextMesh>();
+  text.text = CropName(kind);
+  text.color = Hex(0x5A3418);
+  text.lineHeight = 0.42f;
+  group.fieldInfo = &info;
+  return group;
+}
+
+TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, int myLevel,
+                     nf::Vec3 at) {
+  const FieldType kind = group.fieldType;
+  nf::GameObject& o = s.CreateObject(
+      std::string(FieldTypeName(kind)) + "_" + std::to_string(fieldIndex), &group.transform());
+  o.SetActive(false);
+  o.tag = Tag::FieldTag;
+  o.transform().localPosition = at;
+  o.transform().localScale = nf::Vec3(kFieldScale);
+  // The whole field is within reach once bought; the field shrinks it to its price spot before.
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(3.f, 1.f, 3.f)).isTrigger = true;
+  auto& field = o.AddComponent<TheField>();
+  field.MyLevel = myLevel;
+  field.fieldType = kind;
+  field.fieldIndex = fieldIndex;
+  field.theFieldGroupStatus = &group;
+  nf::Transform& t = o.transform();
+
+  if (IsSea(kind)) {
+    const std::array<nf::Color, 2> water = {Hex(0x4FA3C7), Hex(0x3E8FB8)};
+    for (size_t i = 0; i < 2; ++i) {
+      nf::GameObject& sea = Prop(s, i == 0 ? "seaView[0]" : "seaView[1]", "farm_ground", t,
+                                 nf::Vec3(0.f), 0.f, 1.f, water[i]);
+      sea.transform().localScale = nf::Vec3(3, 1, 3);
+      sea.SetActive(false);
+      field.seaView[i] = &sea;
+    }
+  } else {
+    const bool longPen = kind == FieldType::ThitHeo || kind == FieldType::SuaBo;
+    nf::GameObject& ground = Prop(s, "landView", "farm_ground", t, nf::Vec3(0.f));
+    ground.transform().localScale = longPen ? nf::Vec3(3, 1, 6) : nf::Vec3(3, 1, 3);
+    ground.SetActive(false);
+    field.landView = &ground;
+  }
+
+  nf::GameObject& price = Hidden(s, "priceGroup", t);
+  Prop(s, "outline", "farm_outline", price.transform(), nf::Vec3(0.f));
+  Prop(s, "pad", "farm_pad", price.transform(), nf::Vec3(0.f));
+  nf::GameObject& ring =
+      FlatWidget(s, "circleFill", price.transform(), nf::Vec3(0, 0.07f, 0), nf::Vec2(2.1f));
+  field.circleFill = &AddSprite(ring, "ring", Hex(0xFFD24A));
+  nf::GameObject& coin =
+      FlatWidget(s, "coinIcon", price.transform(), nf::Vec3(0, 0.08f, 0.38f), nf::Vec2(0.55f));
+  AddSprite(coin, "coin");
+  nf::GameObject& label = FlatWidget(s, "priceLabel", price.transform(), nf::Vec3(0, 0.09f, -0.2f),
+                                     nf::Vec2(1.8f, 0.6f));
+  field.priceLabel = &AddLabel(label, "", 0.5f, Hex(0xFFFFFF), 0.06f, Hex(0x4A2C12));
+  field.priceGroup = &price;
+
+  nf::GameObject& lock = Hidden(s, "lockGroup", t);
+  Prop(s, "outline", "farm_outline", lock.transform(), nf::Vec3(0.f), 0.f, 1.f, Hex(0xB8B0A0));
+  AddSprite(FlatWidget(s, "lock", lock.transform(), nf::Vec3(0, 0.08f, 0), nf::Vec2(1.1f)), "lock");
+  field.lockGroup = &lock;
+
+  nf::GameObject& fast = Prop(s, "speedUpEffect", "farm_speedup", t, nf::Vec3(0.f));
+  fast.SetActive(false);
+  field.speedUpEffect = &fast;
+
+  group.FieldList.emplace_back(&field);
+  o.SetActive(true);
+  return field;
+}
+
+void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot) {
+  RegisterFarmTemplates();
+  if (auto* gameManager = s.FindObjectOfType<GameManager>(true)) FillFarmRegistries(*gameManager);
+
+  nf::GameObject& fields = s.CreateObject("FarmFields", &farmRoot);
+  // Laid out in world coordinates, wherever the farm's root stands.
+  fields.transform().SetPosition(nf::Vec3(0.f));
+  fields.transform().SetRotation(nf::Quat(1, 0, 0, 0));
+
+  // Two columns of three fields, three rows; a group's first field is the one nearest the
+  // middle path (the wheat's, nearest the barn and the noodle factory).
+  constexpr float kPitch = 5.1f;
+  constexpr float kLeftInner = -118.9f, kRightInner = -103.f;
+  constexpr std::array<float, 3> kRows = {-87.75f, -97.25f, -106.75f};
+  struct GroupPlan {
+    FieldType kind;
+    bool right;
+    int row;
+    std::array<int, 3> levels;
+  };
+  constexpr std::array<GroupPlan, 6> kPlan = {{{FieldType::LuaMi, true, 0, {1, 2, 4}},
+                                               {FieldType::Gia, false, 0, {2, 3, 5}},
+                                               {FieldType::Bap, true, 1, {3, 4, 6}},
+                                               {FieldType::Ot, false, 1, {4, 5, 7}},
+                                               {FieldType::Nam, true, 2, {5, 6, 8}},
+                                               {FieldType::BapCai, false, 2, {6, 7, 9}}}};
+  for (const GroupPlan& plan : kPlan) {
+    const float inner = plan.right ? kRightInner : kLeftInner;
+    // Fields run outward from the middle: toward -x on both sides.
+    const float middle = inner - kPitch;
+    const nf::Vec3 at(middle, 0, kRows[static_cast<size_t>(plan.row)]);
+    TheFieldGroupStatus& group =
+        BuildFieldGroup(s, fields.transform(), plan.kind, at, nf::Vec3(0, 0, -3.2f));
+    for (int i = 0; i < 3; ++i)
+      BuildField(s, group, i, plan.levels[static_cast<size_t>(i)],
+                 nf::Vec3(kPitch * static_cast<float>(1 - i), 0, 0));
+  }
+}

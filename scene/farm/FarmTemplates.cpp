@@ -1,0 +1,175 @@
+#include "scene/farm/FarmTemplates.h"
+
+#include <array>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/Tag.h"
+#include "game/farm/Fruit.h"
+#include "game/farm/TheField.h"
+#include "game/farm/TheLand.h"
+#include "game/farm/TheSeed.h"
+#include "game/flow/GameManager.h"
+#include "scene/SceneKit.h"
+
+namespace {
+
+constexpr int kProducingKinds = 14;
+
+// How each kind looks on its plot and in the hand. Crops have a young look and grow; animals
+// and sea goods appear ripe, in their own colour on a shared heap.
+struct KindLook {
+  const char* young;  // empty: no young look
+  const char* ripe;
+  const char* produce;
+  nf::Color tint;
+};
+
+KindLook LookOf(FieldType kind) {
+  switch (kind) {
+    case FieldType::LuaMi:
+      return {"farm_sprout", "farm_wheat", "farm_produce_wheat", {}};
+    case FieldType::Gia:
+      return {"farm_sprout", "farm_beansprout", "farm_produce_beansprout", {}};
+    case FieldType::BapCai:
+      return {"farm_sprout", "farm_cabbage", "farm_produce_cabbage", {}};
+    case FieldType::Bap:
+      return {"farm_sprout", "farm_corn", "farm_produce_corn", {}};
+    case FieldType::Nam:
+      return {"farm_mushroom", "farm_mushroom", "farm_produce_mushroom", {}};
+    case FieldType::Ot:
+      return {"farm_sprout", "farm_chili", "farm_produce_chili", {}};
+    case FieldType::TrungGa:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xF4E6C4)};
+    case FieldType::ThitGa:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xF2B9A0)};
+    case FieldType::ThitHeo:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xE98C8C)};
+    case FieldType::SuaBo:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xF7F7F2)};
+    case FieldType::Rong:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0x3F7D45)};
+    case FieldType::Muc:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xD9C3E8)};
+    case FieldType::Tom:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xF08A4B)};
+    default:
+      return {"", "farm_goods", "farm_produce_goods", Hex(0xD8432F)};
+  }
+}
+
+// A look the plant shows and hides (and scales); its model sits in a child, so that the code's
+// sizes (2, or 1 for the mushroom) show the model at the size it was made.
+nf::GameObject& Look(nf::Scene& s, const char* name, nf::Transform& plant, const char* model,
+                     float modelScale, nf::Color tint) {
+  nf::GameObject& look = s.CreateObject(name, &plant);
+  look.SetActive(false);
+  Prop(s, "mesh", model, look.transform(), nf::Vec3(0.f), 0.f, modelScale, tint);
+  return look;
+}
+
+nf::GameObject& BuildSeed(nf::Scene& s, nf::Transform* parent, FieldType kind) {
+  const KindLook lookOf = LookOf(kind);
+  nf::GameObject& o = s.CreateObject("TheSeed", parent);
+  o.SetActive(false);
+  TheSeed& plant = o.AddComponent<TheSeed>();
+  plant.seedType = kind;
+  plant.NeedIgnoreWatering = *lookOf.young == '\0';
+  nf::Transform& t = o.transform();
+  plant.seed = &Look(s, "seed", t, "farm_seeds", 1.f, lookOf.tint);
+  // Growing looks are scaled to 2 (the mushroom's to 1); ripe-at-once looks keep scale 1.
+  const float grown = plant.NeedIgnoreWatering ? 1.f : kind == FieldType::Nam ? 1.f : 0.5f;
+  if (!plant.NeedIgnoreWatering) {
+    // Young mushrooms are buttons of the grown ones.
+    const float young = kind == FieldType::Nam ? 0.45f : grown;
+    plant.littleTree = &Look(s, "littleTree", t, lookOf.young, young, lookOf.tint);
+  }
+  plant.growUpTree = &Look(s, "growUpTree", t, lookOf.ripe, grown, lookOf.tint);
+  return o;
+}
+
+nf::GameObject& BuildFruit(nf::Scene& s, nf::Transform* parent, FieldType kind, bool withBody) {
+  const KindLook lookOf = LookOf(kind);
+  nf::GameObject& o = s.CreateObject("Fruit", parent);
+  o.SetActive(false);
+  o.tag = Tag::Fruit;
+  // The model is sized in its child, so that a scale of 1 is the piece's natural size.
+  Prop(s, "mesh", lookOf.produce, o.transform(), nf::Vec3(0.f), 0.f, 1.4f, lookOf.tint);
+  if (withBody) {
+    o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.25f, 0), nf::Vec3(0.5f));
+    o.AddComponent<nf::Rigidbody>();
+  }
+  o.AddComponent<Fruit>().fruitType = kind;
+  return o;
+}
+
+nf::GameObject& BuildLand(nf::Scene& s, nf::Transform* parent) {
+  nf::GameObject& o = s.CreateObject("TheLand", parent);
+  o.tag = Tag::LandTag;
+  o.AddComponent<nf::MeshRenderer>("farm_soil");
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.15f, 0), nf::Vec3(0.9f, 0.3f, 0.9f)).isTrigger =
+      true;
+  o.AddComponent<TheLand>();
+  return o;
+}
+
+void RegisterAnimal(const char* path, const char* model, int count, nf::Color tint) {
+  nf::Scene::RegisterTemplate(path, [=](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
+    nf::GameObject& herd = s.CreateObject("Animals", parent);
+    for (int i = 0; i < count; ++i) {
+      const float x = count == 1 ? 0.f : (static_cast<float>(i) - 0.5f) * 1.1f;
+      Prop(s, model, model, herd.transform(), nf::Vec3(x, 0.1f, 0.6f * static_cast<float>(i % 2)),
+           150.f + 40.f * static_cast<float>(i), 0.8f, tint);
+    }
+    return herd;
+  });
+}
+
+}  // namespace
+
+std::string SeedTemplate(FieldType kind) {
+  return "Prefabs/SEED/" + std::string(FieldTypeName(kind));
+}
+std::string FruitTemplate(FieldType kind) {
+  return "Prefabs/FRUIT/" + std::string(FieldTypeName(kind));
+}
+std::string FruitNoBodyTemplate(FieldType kind) {
+  return "Prefabs/FRUIT_NOBODY/" + std::string(FieldTypeName(kind));
+}
+
+void RegisterFarmTemplates() {
+  nf::Scene::RegisterTemplate(TheField::kLandTemplate, BuildLand);
+  for (int i = 0; i < kProducingKinds; ++i) {
+    const auto kind = static_cast<FieldType>(i);
+    nf::Scene::RegisterTemplate(SeedTemplate(kind),
+                                [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
+                                  return BuildSeed(s, parent, kind);
+                                });
+    nf::Scene::RegisterTemplate(FruitTemplate(kind),
+                                [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
+                                  return BuildFruit(s, parent, kind, true);
+                                });
+    nf::Scene::RegisterTemplate(FruitNoBodyTemplate(kind),
+                                [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
+                                  return BuildFruit(s, parent, kind, false);
+                                });
+  }
+  RegisterAnimal("Prefabs/RANCH/TrungGa", "chicken", 2, {});
+  RegisterAnimal("Prefabs/RANCH/ThitGa", "chicken", 2, Hex(0xE9C9A0));
+  RegisterAnimal("Prefabs/RANCH/ThitHeo", "pig", 1, {});
+  RegisterAnimal("Prefabs/RANCH/ThitBo", "cow", 1, {});
+}
+
+void FillFarmRegistries(GameManager& gameManager) {
+  for (auto* list : {&gameManager.SeedList, &gameManager.FruitList, &gameManager.FruitListNoBody})
+    if (list->size() < kProducingKinds) list->resize(kProducingKinds);
+  for (int i = 0; i < kProducingKinds; ++i) {
+    const auto kind = static_cast<FieldType>(i);
+    const auto at = static_cast<size_t>(i);
+    gameManager.SeedList[at] = SeedTemplate(kind);
+    gameManager.FruitList[at] = FruitTemplate(kind);
+    gameManager.FruitListNoBody[at] = FruitNoBodyTemplate(kind);
+  }
+}

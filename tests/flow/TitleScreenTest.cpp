@@ -1,0 +1,109 @@
+// The title overlay and its settings panel, pressed through the scene.
+#include "engine/device/Haptics.h"
+#include "game/flow/Player.h"
+#include "game/flow/PlayerStore.h"
+#include "tests/flow/GameSceneFixture.h"
+
+namespace flow::test {
+namespace {
+
+class TitleScreenTest : public GameSceneFixture {};
+
+TEST_F(TitleScreenTest, AFreshInstallShowsEveryOptionOn) {
+  Launch();
+  EXPECT_TRUE(Shown("Title"));
+  EXPECT_FALSE(Shown("settingPanel"));
+  ASSERT_TRUE(Press("settingButton"));
+  EXPECT_EQ(SpriteOf("TitleButtonSound"), "popup_on");
+  EXPECT_EQ(SpriteOf("TitleButtonBGM"), "popup_on");
+  EXPECT_EQ(SpriteOf("TitleButtonVibrate"), "popup_on");
+  EXPECT_EQ(SpriteOf("TitleButtonHelp"), "popup_off");
+}
+
+TEST_F(TitleScreenTest, TogglesFlipTheirSettingAndLook) {
+  Launch();
+  ASSERT_TRUE(Press("settingButton"));
+  device->ClearRequests();
+
+  // Sound off: the click comes after the change, so it is not heard.
+  ASSERT_TRUE(Press("TitleButtonSound"));
+  EXPECT_TRUE(UserData::IsMute.Get());
+  EXPECT_EQ(SpriteOf("TitleButtonSound"), "popup_off");
+  EXPECT_EQ(Played("Click"), 0);
+  ASSERT_TRUE(Press("TitleButtonSound"));
+  EXPECT_FALSE(UserData::IsMute.Get());
+  EXPECT_EQ(SpriteOf("TitleButtonSound"), "popup_on");
+  EXPECT_EQ(Played("Click"), 1);
+  // Not stored before the next pause.
+  EXPECT_FALSE(store->HasKey("IS_MUTE_KEY"));
+
+  // Music: stored at once.
+  ASSERT_TRUE(Press("TitleButtonBGM"));
+  EXPECT_TRUE(UserData::IsMuteBGM);
+  EXPECT_TRUE(store->HasKey("IS_MUTE_BGM_KEY"));
+  EXPECT_EQ(SpriteOf("TitleButtonBGM"), "popup_off");
+
+  // Vibration: only turning it on vibrates.
+  nf::Haptics::ClearRequests();
+  ASSERT_TRUE(Press("TitleButtonVibrate"));
+  EXPECT_FALSE(UserData::IsVibrate.Get());
+  EXPECT_EQ(SpriteOf("TitleButtonVibrate"), "popup_off");
+  EXPECT_EQ(nf::Haptics::TotalRequests(), 0u);
+  ASSERT_TRUE(Press("TitleButtonVibrate"));
+  EXPECT_TRUE(UserData::IsVibrate.Get());
+  EXPECT_EQ(SpriteOf("TitleButtonVibrate"), "popup_on");
+  ASSERT_EQ(nf::Haptics::Requests().size(), 1u);
+  EXPECT_EQ(nf::Haptics::Requests()[0].kind, nf::Haptics::StandardVibration);
+
+  // Help only clicks.
+  const int clicks = Played("Click");
+  ASSERT_TRUE(Press("TitleButtonHelp"));
+  EXPECT_EQ(Played("Click"), clicks + 1);
+  EXPECT_EQ(SpriteOf("TitleButtonHelp"), "popup_off");
+}
+
+TEST_F(TitleScreenTest, ThePanelFreezesTheFarmerAndClosesAfterItsAnimation) {
+  Launch();
+  ASSERT_TRUE(Press("settingButton"));
+  EXPECT_TRUE(Shown("settingPanel"));
+  EXPECT_TRUE(Player::Instance()->IsOtherPopUp);
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(Object("mainFrame").transform().localScale.x, 1.f);
+
+  ASSERT_TRUE(Press("TitleButtonSettingClose"));
+  EXPECT_FALSE(Player::Instance()->IsOtherPopUp);
+  RunSeconds(0.15f);
+  EXPECT_TRUE(Shown("settingPanel"));
+  EXPECT_LT(Object("mainFrame").transform().localScale.x, 1.f);
+  RunSeconds(0.15f);
+  EXPECT_FALSE(Shown("settingPanel"));
+
+  // Opened again, it plays in from the start.
+  ASSERT_TRUE(Press("settingButton"));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Shown("settingPanel"));
+  EXPECT_FLOAT_EQ(Object("mainFrame").transform().localScale.x, 1.f);
+}
+
+TEST_F(TitleScreenTest, InTheStoreThePanelFreezesTheStoreWalker) {
+  Launch();
+  ASSERT_TRUE(Press("ListButton[3]"));
+  ASSERT_TRUE(Press("settingButton"));
+  auto* walker = Object("PlayerStore").GetComponent<PlayerStore>();
+  EXPECT_TRUE(walker->IsOtherPopUp);
+  EXPECT_FALSE(Player::Instance()->IsOtherPopUp);
+  ASSERT_TRUE(Press("TitleButtonSettingClose"));
+  EXPECT_FALSE(walker->IsOtherPopUp);
+}
+
+TEST_F(TitleScreenTest, PlayRemovesTheOverlayForGood) {
+  Launch();
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  EXPECT_FALSE(Shown("Title"));
+  EXPECT_FALSE(Object("settingButton").activeSelf());
+  EXPECT_EQ(Played("Click"), 1);
+  EXPECT_EQ(gm->sceneType, GameManager::SceneType::Farm);
+}
+
+}  // namespace
+}  // namespace flow::test
