@@ -5,6 +5,17 @@
 
 #include "app/DemoScene.h"
 #include "engine/app/Application.h"
+#include "game/core/UserData.h"
+#include "game/presentation/SoundDevice.h"
+#include "scene/GameScene.h"
+
+namespace {
+void BuildGame(nf::Application& app) {
+  UserData::Install(app.sharedStore());
+  SoundDevice::Install(&app.audio());
+  BuildGameScene(app.scene());
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
@@ -19,5 +30,5 @@ int main(int argc, char** argv) {
   }
   options.audioRoot = NF_AUDIO_ROOT;
   nf::Application app(std::move(options));
-  return app.Run(BuildDemoScene);
+  return app.Run(app.options().demo ? BuildDemoScene : BuildGame);
 }

@@ -35,6 +35,8 @@ class Application : public Console::Host {
   const Options& options() const { return options_; }
   Scene& scene() { return *scene_; }
   KeyValueStore& store() { return *store_; }
+  // For the game's save store, which shares the application's.
+  std::shared_ptr<KeyValueStore> sharedStore() { return store_; }
   AudioDevice& audio() { return *audio_; }
   // Before the first frame: the real renderer in a window, else the null one.
   Renderer& renderer();
@@ -63,7 +65,7 @@ class Application : public Console::Host {
   int RunHeadless(Console& console, std::istream* script);
 
   Options options_;
-  std::unique_ptr<KeyValueStore> store_;
+  std::shared_ptr<KeyValueStore> store_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<GlContext> gl_;
