@@ -1,6 +1,7 @@
 #include "scene/farm/BarnBoard.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Grid.h"
@@ -9,6 +10,7 @@
 #include "game/core/FieldType.h"
 #include "game/farm/StoreOfFarm.h"
 #include "scene/SceneKit.h"
+#include "scene/farm/FarmLooks.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ std::vector<FieldType> EntryKinds(SceneType area) {
     case SceneType::Ranch:
       return {FieldType::TrungGa, FieldType::ThitGa, FieldType::ThitHeo, FieldType::SuaBo,
               FieldType::PhoMai};
-    default: return {FieldType::Rong, FieldType::Muc, FieldType::Tom, FieldType::Cua};
+    default:
+      return {FieldType::Rong, FieldType::Muc, FieldType::Tom, FieldType::Cua};
   }
 }
 
@@ -82,9 +85,13 @@ StoreOfFarm& BuildBarnBoard(nf::Scene& s, nf::Transform& parent, SceneType area)
         s.CreateObject("itemList[" + std::to_string(i) + "]", &gridObj.transform());
     nf::RectTransform::Of(entry).SetSizeDelta(nf::Vec2(2.f, kEntryHeight));
     entry.SetActive(false);
+    const KindLook look = LookOf(kinds[i]);
+    Prop(s, "icon", look.produce, entry.transform(), nf::Vec3(-0.6f, -0.15f, -0.1f), 0.f, 1.2f,
+         look.tint);
     nf::GameObject& name = s.CreateObject("name", &entry.transform());
+    name.transform().localPosition = nf::Vec3(0.25f, 0, -0.1f);
     auto& text = name.AddComponent<nf::TextMesh>();
-    text.text = std::string(FieldTypeName(kinds[i]));
+    text.text = KindName(kinds[i]);
     text.color = Hex(0x5A3418);
     text.lineHeight = 0.32f;
     board.itemList.emplace_back(&entry);

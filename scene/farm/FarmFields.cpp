@@ -14,6 +14,7 @@
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneKit.h"
+#include "scene/farm/FarmLooks.h"
 #include "scene/farm/FarmTemplates.h"
 
 namespace {
@@ -22,44 +23,6 @@ namespace {
 constexpr float kFieldScale = 1.3f;
 
 bool IsSea(FieldType kind) { return kind >= FieldType::Rong && kind <= FieldType::Cua; }
-
-const char* CropName(FieldType kind) {
-  switch (kind) {
-    case FieldType::LuaMi:
-      return Localized("小麦", "小麦");
-    case FieldType::Gia:
-      return Localized("もやし", "豆芽");
-    case FieldType::BapCai:
-      return Localized("キャベツ", "卷心菜");
-    case FieldType::Bap:
-      return Localized("トウモロコシ", "玉米");
-    case FieldType::Nam:
-      return Localized("キノコ", "蘑菇");
-    case FieldType::Ot:
-      return Localized("唐辛子", "辣椒");
-    default:
-      return "";
-  }
-}
-
-const char* ProduceModel(FieldType kind) {
-  switch (kind) {
-    case FieldType::LuaMi:
-      return "farm_produce_wheat";
-    case FieldType::Gia:
-      return "farm_produce_beansprout";
-    case FieldType::BapCai:
-      return "farm_produce_cabbage";
-    case FieldType::Bap:
-      return "farm_produce_corn";
-    case FieldType::Nam:
-      return "farm_produce_mushroom";
-    case FieldType::Ot:
-      return "farm_produce_chili";
-    default:
-      return "farm_produce_goods";
-  }
-}
 
 // A widget lying flat on the ground, its top toward +z (away from the camera).
 nf::GameObject& FlatWidget(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at,
@@ -89,11 +52,11 @@ TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldT
   nf::GameObject& info = Hidden(s, "fieldInfo", o.transform());
   info.transform().localPosition = signAt;
   Prop(s, "board", "farm_sign", info.transform(), nf::Vec3(0.f));
-  Prop(s, "produce", ProduceModel(kind), info.transform(), nf::Vec3(0.55f, 1.5f, 0), -20.f, 1.3f);
+  Prop(s, "produce", LookOf(kind).produce, info.transform(), nf::Vec3(0.55f, 1.5f, 0), -20.f, 1.3f);
   nf::GameObject& name = s.CreateObject("name", &info.transform());
   name.transform().localPosition = nf::Vec3(-0.1f, 1.15f, -0.12f);
   auto& text = name.AddComponent<nf::TextMesh>();
-  text.text = CropName(kind);
+  text.text = KindName(kind);
   text.color = Hex(0x5A3418);
   text.lineHeight = 0.42f;
   group.fieldInfo = &info;

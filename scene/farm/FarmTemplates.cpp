@@ -1,7 +1,5 @@
 #include "scene/farm/FarmTemplates.h"
 
-#include <array>
-
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,52 +11,11 @@
 #include "game/farm/TheSeed.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneKit.h"
+#include "scene/farm/FarmLooks.h"
 
 namespace {
 
 constexpr int kProducingKinds = 14;
-
-// How each kind looks on its plot and in the hand. Crops have a young look and grow; animals
-// and sea goods appear ripe, in their own colour on a shared heap.
-struct KindLook {
-  const char* young;  // empty: no young look
-  const char* ripe;
-  const char* produce;
-  nf::Color tint;
-};
-
-KindLook LookOf(FieldType kind) {
-  switch (kind) {
-    case FieldType::LuaMi:
-      return {"farm_sprout", "farm_wheat", "farm_produce_wheat", {}};
-    case FieldType::Gia:
-      return {"farm_sprout", "farm_beansprout", "farm_produce_beansprout", {}};
-    case FieldType::BapCai:
-      return {"farm_sprout", "farm_cabbage", "farm_produce_cabbage", {}};
-    case FieldType::Bap:
-      return {"farm_sprout", "farm_corn", "farm_produce_corn", {}};
-    case FieldType::Nam:
-      return {"farm_mushroom", "farm_mushroom", "farm_produce_mushroom", {}};
-    case FieldType::Ot:
-      return {"farm_sprout", "farm_chili", "farm_produce_chili", {}};
-    case FieldType::TrungGa:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xF4E6C4)};
-    case FieldType::ThitGa:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xF2B9A0)};
-    case FieldType::ThitHeo:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xE98C8C)};
-    case FieldType::SuaBo:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xF7F7F2)};
-    case FieldType::Rong:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0x3F7D45)};
-    case FieldType::Muc:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xD9C3E8)};
-    case FieldType::Tom:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xF08A4B)};
-    default:
-      return {"", "farm_goods", "farm_produce_goods", Hex(0xD8432F)};
-  }
-}
 
 // A look the plant shows and hides (and scales); its model sits in a child, so that the code's
 // sizes (2, or 1 for the mushroom) show the model at the size it was made.

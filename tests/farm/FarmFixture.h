@@ -1,0 +1,148 @@
+#pragma once
+// The farm's fields in a headless scene over a fresh save store, with the area manager, the
+// sound-effect player on a recording device and a farmer to throw produce at; frames on game
+// time, and a restart that keeps the store.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Haptics.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/core/UserData.h"
+#include "game/farm/TheField.h"
+#include "game/farm/TheFieldGroupStatus.h"
+#include "game/farm/TheLand.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "game/presentation/SEManager.h"
+#include "game/presentation/SoundDevice.h"
+#include "scene/farm/FarmFields.h"
+#include "tests/audio/AudioFixture.h"
+
+namespace farm::test {
+
+using Request = nf::NullAudioDevice::Request;
+
+class FarmFixture : public nf::AudioFixture {
+ protected:
+  void SetUp() override {
+    AudioFixture::SetUp();
+    for (const char* clip : {"SE_unlocking", "item_unlock", "buble02"})
+      WriteWav(std::string("Audio/SE/") + clip + ".wav", 2.0);
+    device = std::make_unique<nf::NullAudioDevice>(root, nf::AudioDevice::kDefaultChannels,
+                                                   [this] { return now; });
+    SoundDevice::Install(device.get());
+    UserData::ResetForTests();
+    UserData::Install(store);
+    nf::Haptics::ClearRequests();
+    nf::Random::Seed(7);
+  }
+  void TearDown() override {
+    scene.reset();
+    SoundDevice::Install(nullptr);
+    UserData::ResetForTests();
+    nf::Haptics::ClearRequests();
+    AudioFixture::TearDown();
+  }
+
+  // A new scene, as a launch builds it, past its first frame. `extra(scene, farmRoot)` adds to
+  // the farm before the scene starts.
+  template <typename Extra>
+  void Launch(Extra extra) {
+    scene.reset();
+    scene.emplace();
+    nf::GameObject& audio = scene->CreateObject("AudioManager");
+    audio.AddComponent<SEManager>();
+    gameManager = &scene->CreateObject("GameManager").AddComponent<GameManager>();
+    nf::GameObject& farm = scene->CreateObject("Farm");
+    farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+    farmer = &scene->CreateObject("Player", &farm.transform()).AddComponent<Player>();
+    farmer->transform().localPosition = nf::Vec3(-8.5f, 0, 8.5f);
+    BuildFarmFields(*scene, farm.transform());
+    extra(*scene, farm.transform());
+    Run(1);
+  }
+  void Launch() {
+    Launch([](nf::Scene&, nf::Transform&) {});
+  }
+  // Quits (fields save their records) and launches again on the same store.
+  template <typename Extra>
+  void Restart(Extra extra) {
+    scene->ApplicationQuit();
+    Launch(extra);
+  }
+  void Restart() {
+    Restart([](nf::Scene&, nf::Transform&) {});
+  }
+
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      now += 1.0 / 60.0;
+      scene->Frame(1.f / 60.f);
+    }
+  }
+  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+  // A farmer standing next to the field: two payment steps a frame, as his two passes give.
+  void StandAt(TheField& field, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      field.SetIsNearlyPlayer(true);
+      field.SetIsNearlyPlayer(true);
+      Run(1);
+    }
+  }
+  // Stands there until it is bought (or `limit` frames pass).
+  int BuyByStanding(TheField& field, int limit = 2000) {
+    int frames = 0;
+    while (!field.isUnlocked && frames < limit) {
+      StandAt(field, 1);
+      ++frames;
+    }
+    return frames;
+  }
+
+  TheField& Field(const std::string& dataKey) const {
+    nf::GameObject* obj = scene->Find(dataKey);
+    EXPECT_NE(obj, nullptr) << dataKey;
+    return *obj->GetComponent<TheField>();
+  }
+  TheFieldGroupStatus& Group(FieldType kind) const {
+    return *scene->Find("FieldGroup_" + std::string(FieldTypeName(kind)))
+                ->GetComponent<TheFieldGroupStatus>();
+  }
+  static nf::GameObject& Child(const nf::Component& c, const std::string& name) {
+    nf::Transform* t = c.transform().Find(name);
+    EXPECT_NE(t, nullptr) << name;
+    return t->gameObject();
+  }
+  static std::vector<LandStatus> Statuses(const TheField& field) {
+    std::vector<LandStatus> out;
+    for (const auto& land : field.LandList) out.push_back(land->landStatus);
+    return out;
+  }
+
+  std::vector<std::string> Played(Request::Kind kind = Request::Kind::Play) const {
+    std::vector<std::string> out;
+    for (const Request& r : device->Requests())
+      if (r.kind == kind) out.push_back(r.clip);
+    return out;
+  }
+
+  long PlayCount(const std::string& clip) const {
+    const auto plays = Played();
+    return std::count(plays.begin(), plays.end(), clip);
+  }
+
+  std::shared_ptr<nf::MemoryKeyValueStore> store = std::make_shared<nf::MemoryKeyValueStore>();
+  std::unique_ptr<nf::NullAudioDevice> device;
+  std::optional<nf::Scene> scene;
+  GameManager* gameManager = nullptr;
+  Player* farmer = nullptr;
+};
+
+}  // namespace farm::test
