@@ -29,6 +29,11 @@
 #include "game/core/UserData.h"
 #include "game/flow/MainManager.h"
 
+// The root without the services it makes at launch: each test builds the ad service itself.
+struct BareMainManager : MainManager {
+  void Init() override {}
+};
+
 class AdsFixture : public ::testing::Test {
  protected:
   static constexpr float Dt = 1.f / 60.f;
@@ -55,7 +60,7 @@ class AdsFixture : public ::testing::Test {
                               {"interAdUnitId", "fedcba9876543210"},
                               {"rewardAdUnitId", "00ff00ff00ff00ff"}}},
                             {"attribution", {{"apiKey", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"}}}};
-    scene.CreateObject("MainManager").AddComponent<MainManager>();
+    scene.CreateObject("MainManager").AddComponent<BareMainManager>();
   }
   ~AdsFixture() override {
     unsetenv(nf::ServiceConfig::PathVariable);
