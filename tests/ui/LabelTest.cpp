@@ -144,6 +144,7 @@ TEST_F(LabelTest, TextureIsKeptUntilWhatItShowsChanges) {
   EXPECT_EQ(renderer.created, first + 4);
 
   scene.Destroy(label.gameObject());
+  scene.Frame(1 / 60.f);  // removed at the frame's end
   Build();
   EXPECT_EQ(renderer.destroyed, renderer.created);
 }
