@@ -1,0 +1,175 @@
+#include "game/storage/NhaMay.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/timing/Tween.h"
+#include "engine/ui/TextMesh.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "game/flow/RanchPlayer.h"
+#include "game/presentation/CustomVibration.h"
+#include "game/storage/UIFactoryManager.h"
+
+namespace {
+constexpr float kJumpPower = 2.f;
+constexpr float kJumpTime = 0.25f;
+}  // namespace
+
+NhaMay::NhaMay(const Recipe& recipe, nf::Handle<nf::GameObject>& pileParent, std::string& modelBase,
+               const std::array<nf::Vec3, 9>& slots)
+    : waitingTime(recipe.baseWait),
+      recipe_(recipe),
+      pileParent_(pileParent),
+      modelBase_(modelBase),
+      slots_(slots) {}
+
+void NhaMay::Awake() {
+  UserData::OnUpdateGameLevel.Subscribe(this, &NhaMay::UpdateGameLevel);
+  recipe_.onHopperLevel.Subscribe(this, &NhaMay::UpdateCapacity);
+  UpdateGameLevel(UserData::GameLevel);
+  UpdateCapacity(recipe_.hopperLevel);
+  // The pile the player left, placed at once.
+  const int32_t count = recipe_.pile;
+  for (int32_t i = 0; i < count; ++i) {
+    nf::GameObject* model = MakeModel(i);
+    if (!model) break;
+    model->transform().localPosition = SlotTarget(i);
+    StackList.emplace_back(model);
+  }
+}
+
+void NhaMay::OnEnable() {
+  // Also after the factory was switched off with its area, so production never stalls.
+  StartRoutine(SanXuat());
+}
+
+void NhaMay::OnDestroy() {
+  // The saved-value events are static and outlive the factory.
+  UserData::OnUpdateGameLevel.Unsubscribe(this, &NhaMay::UpdateGameLevel);
+  recipe_.onHopperLevel.Unsubscribe(this, &NhaMay::UpdateCapacity);
+}
+
+void NhaMay::UpdateGameLevel(int level) {
+  waitingTime = recipe_.baseWait - recipe_.waitPerLevel * static_cast<float>(level);
+}
+
+void NhaMay::UpdateCapacity(int level) {
+  if (nf::TextMesh* label = capacityLvText.Get()) label->text = "等级." + std::to_string(level);
+}
+
+nf::Routine NhaMay::SanXuat() {
+  while (true) {
+    co_await nf::Wait(waitingTime);
+    if (recipe_.pile >= PileCapacity(recipe_.pileLevel)) {
+      if (maxText) maxText->SetActive(true);
+    } else if (recipe_.hopper > kInputPerUnit - 1) {
+      ThanhPham();
+    }
+  }
+}
+
+nf::GameObject* NhaMay::MakeModel(int32_t n) {
+  nf::GameObject* parent = pileParent_.Get();
+  if (!parent) return nullptr;
+  nf::GameObject* model = scene().Instantiate(modelBase_, &parent->transform());
+  if (!model) return nullptr;
+  nf::Transform& t = model->transform();
+  if (recipe_.mirror) {
+    t.localScale.x = (n % 2 == 1 ? -1.f : 1.f) * std::abs(t.localScale.x);
+  } else {
+    const float yaw = 10.f * static_cast<float>(nf::Random::Range(-2, 3));
+    t.localRotation = nf::EulerDegrees(0, yaw, 0) * t.localRotation;
+  }
+  return model;
+}
+
+nf::Vec3 NhaMay::SlotTarget(int32_t n) const {
+  const auto layer = static_cast<float>(n / 9);
+  return slots_[static_cast<size_t>(n % 9)] + nf::Vec3(0, recipe_.lift + 0.5f * layer, 0);
+}
+
+void NhaMay::ThanhPham() {
+  const int32_t n = recipe_.pile;
+  nf::GameObject* model = MakeModel(n);
+  if (!model) return;
+  const auto layer = static_cast<float>(n / 9);
+  model->transform().localPosition = recipe_.spawn + nf::Vec3(0, 0.5f * layer, 0);
+  StackList.emplace_back(model);
+  const nf::Vec3 landing = pileParent_->transform().TransformPoint(SlotTarget(n));
+  const Recipe& recipe = recipe_;
+  nf::Tween::Jump(*model, landing, kJumpPower, 1, kJumpTime)->OnComplete([&recipe] {
+    // A vendor may have bought from the hopper while the unit was in the air.
+    recipe.hopper = std::max(0, recipe.hopper - kInputPerUnit);
+    recipe.pile += 1;
+  });
+}
+
+bool NhaMay::Take(nf::Vec3 position) {
+  if (recipe_.pile <= 0) return false;
+  if (maxText) maxText->SetActive(false);
+  const int32_t k = recipe_.pile - 1;
+  if (k >= static_cast<int32_t>(StackList.size())) return false;
+  nf::Handle<nf::GameObject> picked = StackList[static_cast<size_t>(k)];
+  StackList.erase(StackList.begin() + k);
+  if (nf::GameObject* model = picked.Get()) {
+    nf::Tween::Jump(*model, position + nf::Vec3(0, 1, 0), kJumpPower, 1, kJumpTime);
+    nf::Tween::Scale(*model, model->transform().localScale * 0.25f, kJumpTime)
+        ->OnComplete([picked] {
+          if (nf::GameObject* m = picked.Get()) m->scene().Destroy(*m);
+        });
+  }
+  return true;
+}
+
+void NhaMay::PlayerThuHoach(nf::Vec3 position) {
+  if (!Take(position)) return;
+  recipe_.carried += recipe_.unitsPerPick;
+  recipe_.pile -= 1;
+  CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
+}
+
+void NhaMay::StaffThuHoach(nf::Vec3 position) {
+  if (!Take(position)) return;
+  recipe_.carriedStaff += recipe_.unitsPerPick;
+  recipe_.pile -= 1;
+}
+
+nf::GameObject* NhaMay::Farmer(bool& busy) const {
+  if (recipe_.area == SceneType::Ranch) {
+    RanchPlayer* farmer = RanchPlayer::Instance();
+    busy = farmer && farmer->IsOtherPopUp;
+    return farmer ? &farmer->gameObject() : nullptr;
+  }
+  Player* farmer = Player::Instance();
+  busy = farmer && farmer->IsOtherPopUp;
+  return farmer ? &farmer->gameObject() : nullptr;
+}
+
+void NhaMay::Update() {
+  GameManager* manager = GameManager::Instance();
+  nf::GameObject* point = vendorPoint.Get();
+  bool busy = false;
+  nf::GameObject* farmer = Farmer(busy);
+  if (!manager || manager->sceneType != recipe_.area || busy || !farmer || !point ||
+      !point->activeInHierarchy())
+    return;
+  const float d = glm::distance(farmer->transform().position(), point->transform().position());
+  if (uiStatus == 1) {
+    if (d > kFar) {
+      uiStatus = 0;
+      Reset();
+    }
+    return;
+  }
+  if (Tick(d)) {
+    uiStatus = 1;
+    if (UIFactoryManager* popup = uIFactoryManager.Get()) {
+      popup->fieldType = recipe_.product;
+      popup->gameObject().SetActive(true);
+    }
+  }
+}

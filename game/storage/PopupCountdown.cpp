@@ -1,0 +1,23 @@
+#include "game/storage/PopupCountdown.h"
+
+#include "engine/ui/Sprite.h"
+
+bool PopupCountdown::Tick(float distance) {
+  if (distance < kNear) {
+    if (--countDownShowPopup < 0) return true;
+    Redraw();
+  } else if (distance > kFar) {
+    Reset();
+  }
+  return false;
+}
+
+void PopupCountdown::Reset() {
+  countDownShowPopup = kFrames;
+  Redraw();
+}
+
+void PopupCountdown::Redraw() {
+  if (nf::Sprite* ring = popUpCircleFill.Get())
+    ring->arcDegrees = static_cast<float>(countDownShowPopup) * 360.f / kFrames;
+}

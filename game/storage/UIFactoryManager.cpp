@@ -1,0 +1,171 @@
+#include "game/storage/UIFactoryManager.h"
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "game/core/Define.h"
+#include "game/core/UserData.h"
+#include "game/flow/Player.h"
+#include "game/flow/RanchPlayer.h"
+#include "game/presentation/SEManager.h"
+#include "game/storage/ItemKho.h"
+#include "game/storage/UpgradeButton.h"
+
+struct UIFactoryManager::Factory {
+  SavedValue<int32_t>& hopperLevel;
+  ChangeEvent<int32_t>& onHopperLevel;
+  SavedValue<int32_t>& pileLevel;
+  ChangeEvent<int32_t>& onPileLevel;
+  // Both rows cost this much per level.
+  int32_t price;
+  // Carried units one pile level adds: 9 finished units of 7 or 5 units each.
+  int32_t pileStep;
+  size_t icon;
+  bool onRanch;
+};
+
+namespace {
+
+using U = UserData;
+
+void PlaySE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+
+void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
+  if (nf::Label* l = label.Get()) l->text = text;
+}
+
+}  // namespace
+
+const UIFactoryManager::Factory& UIFactoryManager::Of(FieldType product) {
+  static const Factory noodles{U::LuaMiCapacity,
+                               U::OnUpdateLuaMiCapacity,
+                               U::VatMiStack,
+                               U::OnUpdateVatMiStack,
+                               500,
+                               63,
+                               0,
+                               false};
+  static const Factory butter{U::SuaBoCapacity_Butter,
+                              U::OnUpdateSuaBoCapacity_Butter,
+                              U::ButterStack,
+                              U::OnUpdateButterStack,
+                              800,
+                              45,
+                              1,
+                              true};
+  static const Factory cheese{U::SuaBoCapacity_PhoMai,
+                              U::OnUpdateSuaBoCapacity_PhoMai,
+                              U::PhoMaiStack,
+                              U::OnUpdatePhoMaiStack,
+                              800,
+                              45,
+                              2,
+                              true};
+  switch (product) {
+    case FieldType::Bo:
+      return butter;
+    case FieldType::PhoMai:
+      return cheese;
+    default:
+      return noodles;
+  }
+}
+
+void UIFactoryManager::OnEnable() {
+  PlaySE(Define::SE_POPUP);
+  subscribed_ = fieldType;
+  Subscribe(true);
+  const Factory& f = Of(fieldType);
+  UpdateCapacity(f.hopperLevel);
+  UpdateStack(f.pileLevel);
+  LockFarmer(true);
+  for (size_t i = 0; i < IconList.size(); ++i)
+    if (IconList[i]) IconList[i]->SetActive(i == f.icon);
+}
+
+void UIFactoryManager::OnDisable() {
+  Subscribe(false);
+  LockFarmer(false);
+}
+
+void UIFactoryManager::Subscribe(bool on) {
+  const Factory& f = Of(subscribed_);
+  if (on) {
+    f.onHopperLevel.Subscribe(this, &UIFactoryManager::UpdateCapacity);
+    f.onPileLevel.Subscribe(this, &UIFactoryManager::UpdateStack);
+  } else {
+    f.onHopperLevel.Unsubscribe(this, &UIFactoryManager::UpdateCapacity);
+    f.onPileLevel.Unsubscribe(this, &UIFactoryManager::UpdateStack);
+  }
+}
+
+void UIFactoryManager::LockFarmer(bool value) const {
+  if (Of(subscribed_).onRanch) {
+    if (RanchPlayer* farmer = RanchPlayer::Instance()) farmer->IsOtherPopUp = value;
+  } else if (Player* farmer = Player::Instance()) {
+    farmer->IsOtherPopUp = value;
+  }
+}
+
+void UIFactoryManager::UpdateCapacity(int level) {
+  const Factory& f = Of(fieldType);
+  SetText(capacityLvText, "等级." + std::to_string(level));
+  SetText(capacityCurrentText, std::to_string(ItemKho::Capacity(level)));
+  if (UpgradeButton* b = capacityButtonUpgrade.Get()) {
+    if (level < kMaxLevel) {
+      PriceCapacity = f.price * level;
+      b->SetPriceText(Define::ConvertCoinView(PriceCapacity, 2));
+      b->SetButtonEnable(U::Coins >= PriceCapacity);
+    } else {
+      b->MAX();
+    }
+  }
+  CHECK_COIN_OTHER_BUTTON();
+}
+
+void UIFactoryManager::UpdateStack(int level) {
+  const Factory& f = Of(fieldType);
+  SetText(stackLevelText, "等级." + std::to_string(level));
+  SetText(stackCurrentText, std::to_string(f.pileStep * level + f.pileStep));
+  SetText(stackOffsetText, "(+" + std::to_string(f.pileStep) + ")");
+  if (UpgradeButton* b = stackButtonUpgrade.Get()) {
+    if (level < kMaxLevel) {
+      PriceStack = f.price * level;
+      b->SetPriceText(Define::ConvertCoinView(PriceStack, 2));
+      b->SetButtonEnable(U::Coins >= PriceStack);
+    } else {
+      b->MAX();
+    }
+  }
+  CHECK_COIN_OTHER_BUTTON();
+}
+
+void UIFactoryManager::CHECK_COIN_OTHER_BUTTON() {
+  const Factory& f = Of(fieldType);
+  const int32_t coins = U::Coins;
+  if (f.hopperLevel < kMaxLevel && capacityButtonUpgrade)
+    capacityButtonUpgrade->SetButtonEnable(coins >= PriceCapacity);
+  if (f.pileLevel < kMaxLevel && stackButtonUpgrade)
+    stackButtonUpgrade->SetButtonEnable(coins >= PriceStack);
+}
+
+void UIFactoryManager::OnButtonCapacityUpClicked() {
+  if (U::Coins < PriceCapacity) return;
+  PlaySE(Define::SE_BUTTON);
+  U::Coins -= PriceCapacity;
+  Of(fieldType).hopperLevel += 1;
+}
+
+void UIFactoryManager::OnButtonStackUpClicked() {
+  if (U::Coins < PriceStack) return;
+  PlaySE(Define::SE_BUTTON);
+  U::Coins -= PriceStack;
+  Of(fieldType).pileLevel += 1;
+}
+
+void UIFactoryManager::OnButtonCloseBarnUIClicked() {
+  PlaySE(Define::SE_BUTTON);
+  gameObject().SetActive(false);
+}

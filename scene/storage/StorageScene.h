@@ -1,0 +1,18 @@
+#pragma once
+// The barns, factories and delivery cars of the production areas, with the barn window and the
+// factory popup on the heads-up canvas. The popups are shared: whichever builder runs first makes
+// them, the others find them. Every piece is named after the field that holds it
+// ("storeOfFarmTrigger", "nhaMayMi", "uIBarnManager", "ItemKho[Gia]"...).
+namespace nf {
+class Scene;
+class Transform;
+}  // namespace nf
+
+// The farm barn at x −101..−96 by the north fence, the noodle factory west of it and the farm car
+// on the road behind them.
+void BuildFarmStorage(nf::Scene& scene, nf::Transform& farmRoot, nf::Transform& hudCanvas);
+// The ranch barn in the north-east corner, the butter and cheese factories west of it and the
+// ranch car.
+void BuildRanchStorage(nf::Scene& scene, nf::Transform& ranchRoot, nf::Transform& hudCanvas);
+// The seaside barn by the north shore and the seaside car.
+void BuildSeaStorage(nf::Scene& scene, nf::Transform& seaRoot, nf::Transform& hudCanvas);
