@@ -31,7 +31,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 std::unique_ptr<KeyValueStore> OpenStore(const std::string& dir) {
-  if (auto s = SqliteKeyValueStore::Open(dir.empty() ? DefaultDataDirectory() : dir)) return s;
+  if (auto s = SqliteKeyValueStore::Open(dir)) return s;
   Log::Write("save store unavailable: this session's progress will not be kept");
   return std::make_unique<MemoryKeyValueStore>();
 }
@@ -57,7 +57,8 @@ bool ReadScript(const std::string& path, std::string& text) {
 Application::Application(Options options) : options_(std::move(options)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.lang.empty()) Language::Override(options_.lang);
-  store_ = OpenStore(options_.dataDir);
+  SetCurrentDataDirectory(options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir);
+  store_ = OpenStore(CurrentDataDirectory());
   // Sounds end on the game's real clock, so a headless run (no device) ends them in step.
   const NullAudioDevice::Clock clock = [] { return Time::unscaledTime(); };
   if (options_.headless) {

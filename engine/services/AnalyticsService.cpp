@@ -1,5 +1,10 @@
 #include "engine/services/AnalyticsService.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/device/Clock.h"
+
 namespace nf {
 
 const char* ToString(DependencyStatus status) {
@@ -32,6 +37,11 @@ void AnalyticsService::LogEvent(const std::string& name) {
   if (!collectionEnabled_) return;
   std::lock_guard lock(mutex_);
   events_.push_back(name);
+  if (eventFile_.empty()) return;
+  std::ofstream out(eventFile_, std::ios::app);
+  const double seconds =
+      static_cast<double>(Clock::UtcNowTicks() - Clock::UnixEpochTicks) / Clock::TicksPerSecond;
+  out << nlohmann::json{{"event", name}, {"unixTime", seconds}}.dump() << "\n";
 }
 
 std::vector<std::string> AnalyticsService::events() const {

@@ -33,11 +33,14 @@ class AnalyticsService {
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
   void SetAnalyticsCollectionEnabled(bool on) { collectionEnabled_ = on; }
   void LogEvent(const std::string& name);
+  // Each logged event is also appended to this file as one JSON line; empty: kept in memory only.
+  void SetEventFile(std::string path) { eventFile_ = std::move(path); }
 
   bool collectionEnabled() const { return collectionEnabled_; }
   std::vector<std::string> events() const;
 
  private:
+  std::string eventFile_;
   std::shared_ptr<WorkerThread> worker_;
   DependencyStatus status_;
   std::atomic<bool> collectionEnabled_{false};

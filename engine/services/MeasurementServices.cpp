@@ -1,11 +1,13 @@
 #include "engine/services/MeasurementServices.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/services/ServiceConfig.h"
+#include "engine/storage/DataDirectory.h"
 
 namespace nf {
 namespace {
@@ -42,17 +44,27 @@ MeasurementServices MeasurementServices::FromConfig(const ServiceConfig& config)
                  std::pair{"disabled", D::UnavailableDisabled},
                  std::pair{"updateRequired", D::UnavailableUpdateRequired}},
       D::Available);
+  // The remote values can be tuned without a rebuild: a "remoteConfig" section in the data
+  // folder's remote_config.json replaces the shipped one.
+  const std::string& dataDir = CurrentDataDirectory();
+  const std::string remotePath = dataDir + "/" + kRemoteConfigFile;
+  const ServiceConfig local = !dataDir.empty() && std::filesystem::exists(remotePath)
+                                  ? ServiceConfig::LoadFile(remotePath)
+                                  : ServiceConfig();
+  const ServiceConfig& remoteSource = local.HasSection("remoteConfig") ? local : config;
   RemoteConfig::Settings remote;
-  remote.values = config.Integers("remoteConfig", "values");
+  remote.values = remoteSource.Integers("remoteConfig", "values");
   remote.outcome =
-      Word(config, "remoteConfig", "fetch",
+      Word(remoteSource, "remoteConfig", "fetch",
            std::array{std::pair{"success", F::Success}, std::pair{"throttled", F::Throttled},
                       std::pair{"error", F::Error}, std::pair{"other", F::OtherFailure},
                       std::pair{"pending", F::Pending}},
            F::Success);
-  if (const auto t = config.Number("remoteConfig", "throttleSeconds"); t && *t >= 0)
+  if (const auto t = remoteSource.Number("remoteConfig", "throttleSeconds"); t && *t >= 0)
     remote.throttleSeconds = *t;
-  return Make(dependencies, std::move(remote));
+  MeasurementServices s = Make(dependencies, std::move(remote));
+  if (!dataDir.empty()) s.analytics->SetEventFile(dataDir + "/" + kAnalyticsFile);
+  return s;
 }
 
 }  // namespace nf

@@ -18,8 +18,12 @@ class ServiceConfig;
 struct MeasurementServices {
   // Stand-ins whose dependency check ends with `dependencies` and whose server is `remote`.
   static MeasurementServices Make(DependencyStatus dependencies, RemoteConfig::Settings remote);
-  // The same from the "analytics" and "remoteConfig" sections; an unknown word keeps the
-  // default, with a log line naming the setting.
+  // In the data folder: the tunable remote values, and the record of analytics events.
+  static constexpr const char* kRemoteConfigFile = "remote_config.json";
+  static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+  // The same from the "analytics" and "remoteConfig" sections (the data folder's
+  // remote_config.json, when it has "remoteConfig", replaces the shipped one); an unknown word
+  // keeps the default, with a log line naming the setting.
   static MeasurementServices FromConfig(const ServiceConfig& config);
 
   MeasurementServices() = default;

@@ -36,6 +36,12 @@ ServiceConfig ServiceConfig::LoadFile(const std::string& path) {
   return config;
 }
 
+bool ServiceConfig::HasSection(std::string_view section) const {
+  if (!root_) return false;
+  const auto s = root_->find(section);
+  return s != root_->end() && s->is_object();
+}
+
 const nlohmann::json* ServiceConfig::Find(std::string_view section, std::string_view key) const {
   if (!root_) return nullptr;
   const auto s = root_->find(section);

@@ -23,6 +23,7 @@ class ServiceConfig {
   static ServiceConfig LoadFile(const std::string& path);
   static std::string DefaultPath();
 
+  bool HasSection(std::string_view section) const;
   // Empty when the section or key is missing or holds another type.
   std::optional<std::string> Text(std::string_view section, std::string_view key) const;
   std::optional<double> Number(std::string_view section, std::string_view key) const;

@@ -26,4 +26,14 @@ std::string DefaultDataDirectory() {
   return home + "/.local/share/noodlefarm";
 }
 
+namespace {
+std::string& Current() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetCurrentDataDirectory(const std::string& folder) { Current() = folder; }
+const std::string& CurrentDataDirectory() { return Current(); }
+
 }  // namespace nf

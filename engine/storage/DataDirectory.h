@@ -9,4 +9,9 @@ namespace nf {
 // unset). Empty when no home folder can be found. The app's --data-dir replaces it.
 std::string DefaultDataDirectory();
 
+// The folder this run keeps its files in (the save store, the tunable remote values, the
+// analytics record), as the app chose it; empty until the app sets it.
+void SetCurrentDataDirectory(const std::string& folder);
+const std::string& CurrentDataDirectory();
+
 }  // namespace nf

@@ -1,5 +1,11 @@
-#include <condition_variable>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/DataDirectory.h"
 #include "game/ads/InitTracking.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -167,6 +173,35 @@ TEST_F(InitTrackingTest, AMalformedAttributionKeyTurnsAttributionOffWithoutShowi
   EXPECT_EQ(tracking.services().attribution->connections(), 0);
   EXPECT_TRUE(Logged("attribution.apiKey is missing or malformed; attribution is off"));
   for (const auto& l : Lines()) EXPECT_EQ(l.find(key), std::string::npos) << l;
+}
+
+}  // namespace
+
+namespace {
+
+// The remote values are tunable in the data folder, and analytics events are kept there too.
+TEST_F(InitTrackingTest, DataFolderTunesTheRemoteValueAndKeepsTheEvents) {
+  const std::string dir = ::testing::TempDir() + "nf-data-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/remote_config.json")
+      << R"({"remoteConfig": {"fetch": "success", "values": {"inter_duration": 12}}})";
+  std::filesystem::remove(dir + "/analytics.jsonl");
+  nf::SetCurrentDataDirectory(dir);
+  config["analytics"] = {{"dependencies", "available"}};
+  WriteConfig();
+  InitTracking& tracking = controller->AddComponent<InitTracking>();
+  AdManager& ads = Launch();
+  tracking.services().worker->WaitIdle();
+  EXPECT_EQ(ads.TimeNeedToShowAds, 12);
+  tracking.ReportAnalytic("level_up");
+  nf::SetCurrentDataDirectory("");
+
+  std::ifstream events(dir + "/analytics.jsonl");
+  std::string line;
+  ASSERT_TRUE(std::getline(events, line));
+  EXPECT_EQ(nlohmann::json::parse(line)["event"], "level_up");
+  EXPECT_FALSE(std::getline(events, line));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
