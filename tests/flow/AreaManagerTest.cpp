@@ -31,6 +31,20 @@ TEST_F(AreaManagerTest, LaunchShowsTheFarmWithTheOtherAreaButtonsAndItsMusic) {
   EXPECT_EQ(Played("BGM_Forest_Light_Wind"), 1);
 }
 
+TEST_F(AreaManagerTest, OutdoorAreasKeepTheMusicGoingAndTheStoreStopsIt) {
+  UserData::GameLevel = 7;
+  Launch();
+  const auto musicPlaying = [&] { return device->ClipOf(30) == "BGM_Forest_Light_Wind"; };
+  ASSERT_TRUE(musicPlaying());
+  ASSERT_TRUE(Press("ListButton[1]"));  // farm -> ranch: the same music carries on
+  EXPECT_EQ(gm->sceneType, Area::Ranch);
+  EXPECT_EQ(Played("BGM_Forest_Light_Wind"), 1);
+  EXPECT_TRUE(musicPlaying());
+  ASSERT_TRUE(Press("ListButton[3]"));  // the store is quiet
+  EXPECT_EQ(gm->sceneType, Area::Store);
+  EXPECT_FALSE(musicPlaying());
+}
+
 TEST_F(AreaManagerTest, TheCurrentAreasButtonDoesNothing) {
   Launch();
   int switches = 0;
