@@ -1,0 +1,253 @@
+#include "game/characters/MainPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/timing/Tween.h"
+#include "game/characters/StackCounters.h"
+#include "game/core/UserData.h"
+#include "game/farm/Fruit.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/CustomVibration.h"
+
+namespace {
+
+bool IsFactory(FieldType type) {
+  return type == FieldType::VatMi || type == FieldType::Bo || type == FieldType::PhoMai;
+}
+
+// The body-less produce template of a kind, as the area manager lists them.
+const std::string* NoBodyTemplate(FieldType kind) {
+  GameManager* gm = GameManager::Instance();
+  const auto idx = static_cast<size_t>(kind);
+  if (!gm || idx >= gm->FruitListNoBody.size() || gm->FruitListNoBody[idx].empty()) return nullptr;
+  return &gm->FruitListNoBody[idx];
+}
+
+}  // namespace
+
+int* MainPlayer::RowOf(FieldType kind) {
+  switch (kind) {
+    case FieldType::LuaMi:
+      return &LuaMiRow;
+    case FieldType::Gia:
+      return &GiaRow;
+    case FieldType::BapCai:
+      return &BapCaiRow;
+    case FieldType::Bap:
+      return &BapRow;
+    case FieldType::Nam:
+      return &NamRow;
+    case FieldType::Ot:
+      return &OtRow;
+    case FieldType::TrungGa:
+      return &TrungGaRow;
+    case FieldType::ThitGa:
+      return &ThitGaRow;
+    case FieldType::ThitHeo:
+      return &ThitHeoRow;
+    case FieldType::SuaBo:
+      return &SuaBoRow;
+    case FieldType::Rong:
+      return &RongRow;
+    case FieldType::Muc:
+      return &MucRow;
+    case FieldType::Tom:
+      return &TomRow;
+    case FieldType::Cua:
+      return &CuaRow;
+    case FieldType::VatMi:
+      return &VatMiRow;
+    case FieldType::PhoMai:
+      return &PhoMaiRow;
+    case FieldType::Bo:
+      return &BoRow;
+    default:
+      return nullptr;
+  }
+}
+
+void MainPlayer::UpdateStack(FieldType seedType, bool needAnim) {
+  int* rows = RowOf(seedType);
+  const SavedValue<int32_t>* carried = StackCounters::Carried(seedType);
+  if (!rows || !carried) return;
+  const int32_t units = *carried;
+  const int needed = units > 0 ? (units + AmountPerRow - 1) / AmountPerRow : 0;
+  while (*rows < needed) {
+    LoadStack(seedType, needAnim, 0.f);
+    ++*rows;
+    ++StackTotalRow;
+  }
+}
+
+void MainPlayer::LoadStack(FieldType seedIdx, bool needAnim, float delay) {
+  const std::string* path = NoBodyTemplate(seedIdx);
+  nf::GameObject* anchor = stackParrent.Get();
+  nf::GameObject* piece =
+      path && anchor ? scene().Instantiate(*path, &anchor->transform()) : nullptr;
+  if (!piece) {
+    nf::Log::Write("MainPlayer: no stack piece for " + std::string(FieldTypeName(seedIdx)));
+    return;
+  }
+  piece->SetActive(true);
+  nf::Transform& t = piece->transform();
+  t.localPosition = nf::Vec3(0, MaxY + StackSpace * static_cast<float>(StackTotalRow), kPieceDepth);
+  t.localRotation = nf::Quat(1, 0, 0, 0);
+  if (needAnim) {
+    t.localScale = nf::Vec3(0.f);
+    nf::Tween::Scale(*piece, nf::Vec3(kPieceScale), 0.3f)->SetDelay(delay);
+  } else {
+    t.localScale = nf::Vec3(kPieceScale);
+  }
+  StackList.push_back(piece->GetComponent<Fruit>());
+}
+
+void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
+  const int top = static_cast<int>(StackList.size()) - 1;
+  // 1. Outside the zone: rewind to the top, and drop the leftovers once nothing is counted.
+  if (!(radius < (IsFactory(nhaMayType) ? kFactoryZone : kBarnZone))) {
+    destackIdx = top;
+    destackTiming = kDestackStep;
+    if (StackTotalRow <= 0 && !StackList.empty()) ResetStack();
+    return;
+  }
+  // 2. One accepted piece per step.
+  destackTiming += nf::Time::deltaTime();
+  if (!(destackTiming > kDestackStep)) return;
+  destackTiming = 0.f;
+  // 3. Past the bottom: start again from the top on the next frame.
+  if (destackIdx < 0 || destackIdx > top) {
+    destackIdx = top;
+    destackTiming = kDestackStep;
+    HideMaxText();
+    return;
+  }
+  // 4. Match the piece with the destination.
+  Fruit* piece = StackList[static_cast<size_t>(destackIdx)].Get();
+  const bool visible = piece && piece->gameObject().activeSelf();
+  const FieldType kind = piece ? piece->fruitType : FieldType::DefaultAll;
+  bool accepted = false;
+  switch (nhaMayType) {
+    case FieldType::Bo:
+      accepted = visible && kind == FieldType::SuaBo;
+      if (accepted) DeStackSuaBo_NhaMayBo(*piece);
+      break;
+    case FieldType::PhoMai:
+      accepted = visible && kind == FieldType::SuaBo;
+      if (accepted) DeStackSuaBo_NhaMayPhoMai(*piece);
+      break;
+    case FieldType::VatMi:
+      accepted = visible && kind == FieldType::LuaMi;
+      if (accepted) DeStackLuaMi(*piece);
+      break;
+    default:
+      accepted = visible;
+      if (accepted) DeStack(*piece);
+      break;
+  }
+  // 5. A piece the destination does not take costs a frame, not a step.
+  if (!accepted) destackTiming = kDestackStep;
+  --destackIdx;
+  // 6.
+  HideMaxText();
+}
+
+void MainPlayer::DeStack(Fruit& stackObj) {
+  // Wheat goes only to the noodle factory and milk only to the dairy factories.
+  SavedValue<int32_t>* stock = StackCounters::Barn(stackObj.fruitType);
+  if (stock) Unload(stackObj, *stock, StackCounters::BarnCapacity(mySceneType));
+}
+
+void MainPlayer::DeStackLuaMi(Fruit& stackObj) {
+  Unload(stackObj, UserData::LuaMiNhaMay, StackCounters::Capacity(UserData::LuaMiCapacity));
+}
+
+void MainPlayer::DeStackSuaBo_NhaMayBo(Fruit& stackObj) {
+  Unload(stackObj, UserData::SuaBoNhaMay_Bo,
+         StackCounters::Capacity(UserData::SuaBoCapacity_Butter));
+}
+
+void MainPlayer::DeStackSuaBo_NhaMayPhoMai(Fruit& stackObj) {
+  Unload(stackObj, UserData::SuaBoNhaMay_PhoMai,
+         StackCounters::Capacity(UserData::SuaBoCapacity_PhoMai));
+}
+
+void MainPlayer::Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t capacity) {
+  const FieldType kind = stackObj.fruitType;
+  SavedValue<int32_t>* carried = StackCounters::Carried(kind);
+  int* rows = RowOf(kind);
+  const int32_t held = stock;
+  if (!carried || !rows || held >= capacity) return;
+  --*rows;
+  // A piece is 20 units, or what is left; the part that does not fit stays carried.
+  const int32_t piece = std::min<int32_t>(*carried, AmountPerRow);
+  const int32_t moved = std::min(piece, capacity - held);
+  *carried = *carried - moved;
+  stock = held + moved;
+  --StackTotalRow;
+  stackObj.gameObject().SetActive(false);
+  DeStackAnim(kind, stackObj.transform().position());
+  CustomVibration::Do(EVibrationType::VibrateLight_Pop);
+  UpdateStackPosition();
+}
+
+void MainPlayer::DeStackAnim(FieldType fruitIdx, nf::Vec3 p) {
+  const std::string* path = NoBodyTemplate(fruitIdx);
+  if (!path) return;
+  GameManager* gm = GameManager::Instance();
+  const auto idx = static_cast<size_t>(fruitIdx);
+  const nf::Handle<nf::GameObject> icon =
+      idx < gm->FruitListIcon.size() ? gm->FruitListIcon[idx] : nf::Handle<nf::GameObject>();
+  for (int j = 0; j < 4; ++j) {
+    nf::GameObject* copy = scene().Instantiate(*path);
+    if (!copy) return;
+    copy->SetActive(true);
+    copy->transform().SetPosition(nf::Vec3(p.x - 0.5f, p.y + 0.5f, p.z + 0.5f));
+    const int r1 = nf::Random::Range(0, 9);
+    const int r2 = nf::Random::Range(0, 9);
+    const nf::Vec3 landing(p.x + 0.5f * static_cast<float>(r1) - 4.f, p.y + 0.5f,
+                           p.z + 0.5f * static_cast<float>(r2));
+    const nf::Handle<nf::GameObject> flying(copy);
+    nf::Tween::Jump(*copy, landing, 1.f, 1, 0.3f)
+        ->SetDelay(0.1f * static_cast<float>(j))
+        ->OnComplete([flying, icon] {
+          nf::GameObject* c = flying.Get();
+          if (!c) return;
+          const nf::Vec3 to = icon ? icon->transform().position() : c->transform().position();
+          nf::Tween::Move(*c, to, 0.3f)->SetDelay(0.4f)->OnComplete([flying] {
+            if (nf::GameObject* gone = flying.Get()) gone->scene().Destroy(*gone);
+          });
+        });
+  }
+}
+
+void MainPlayer::UpdateStackPosition() {
+  nf::GameObject* anchor = stackParrent.Get();
+  if (!anchor) return;
+  int a = 0;
+  for (const nf::Handle<Fruit>& handle : StackList) {
+    Fruit* piece = handle.Get();
+    if (!piece || !piece->gameObject().activeSelf()) continue;
+    nf::Transform& t = piece->transform();
+    t.SetParent(&anchor->transform(), false);
+    t.localPosition = nf::Vec3(0, MaxY + StackSpace * static_cast<float>(a++), kPieceDepth);
+    t.localScale = nf::Vec3(kPieceScale);
+  }
+}
+
+void MainPlayer::ResetStack() {
+  for (const nf::Handle<Fruit>& handle : StackList)
+    if (Fruit* piece = handle.Get()) scene().Destroy(piece->gameObject());
+  StackList.clear();
+  for (int k = 0; k <= static_cast<int>(FieldType::Bo); ++k)
+    if (int* rows = RowOf(static_cast<FieldType>(k))) *rows = 0;
+  StackTotalRow = 0;
+  MaxY = 0.05f;
+}
+
+void MainPlayer::HideMaxText() {
+  if (maxText) maxText->SetActive(false);
+}

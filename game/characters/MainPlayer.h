@@ -1,0 +1,62 @@
+#pragma once
+// The carried goods made visible: a column of pieces on the farmer's back, one per 20 units (or
+// part of 20) of each kind, unloaded piece by piece into the barn or a factory hopper while the
+// farmer stands in a drop zone. The goods themselves are the saved carried counters.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/timing/Behaviour.h"
+#include "game/core/FieldType.h"
+#include "game/core/SavedValue.h"
+#include "game/core/SceneType.h"
+
+class Fruit;
+
+class MainPlayer : public nf::Behaviour {
+ public:
+  static constexpr float kBarnZone = 6.f;
+  static constexpr float kFactoryZone = 4.f;
+  static constexpr float kDestackStep = 0.3f;
+  static constexpr float kPieceScale = 0.2f;
+  static constexpr float kPieceDepth = -0.12f;
+
+  SceneType mySceneType = SceneType::Farm;
+  nf::Handle<nf::GameObject> stackParrent;
+  nf::Handle<nf::GameObject> maxText;
+  int StackTotalRow = 0;
+  float StackSpace = 0.1f;
+  int AmountPerRow = 20;
+  float MaxY = 0.05f;
+  int VatMiRow = 0, LuaMiRow = 0, GiaRow = 0, BapCaiRow = 0, BapRow = 0, NamRow = 0, OtRow = 0,
+      TrungGaRow = 0, ThitGaRow = 0, ThitHeoRow = 0, SuaBoRow = 0, BoRow = 0, PhoMaiRow = 0,
+      RongRow = 0, MucRow = 0, TomRow = 0, CuaRow = 0;
+  // Bottom first; unloaded pieces stay here, hidden, until the column is reset.
+  std::vector<nf::Handle<Fruit>> StackList;
+  int destackIdx = -1;
+  float destackTiming = kDestackStep;
+
+  // Adds pieces until the kind's column covers its carried counter.
+  void UpdateStack(FieldType seedType, bool needAnim);
+  // One frame of unloading at `radius` from the centre of the drop zone of `nhaMayType`
+  // (DefaultAll the barn, VatMi / Bo / PhoMai a factory's hopper).
+  void CheckSendToBarn(float radius, FieldType nhaMayType);
+
+  // The kind's piece count; nullptr for kinds nobody carries.
+  int* RowOf(FieldType kind);
+
+ private:
+  void LoadStack(FieldType seedIdx, bool needAnim, float delay);
+  void ResetStack();
+  void DeStack(Fruit& stackObj);
+  void DeStackLuaMi(Fruit& stackObj);
+  void DeStackSuaBo_NhaMayBo(Fruit& stackObj);
+  void DeStackSuaBo_NhaMayPhoMai(Fruit& stackObj);
+  // Moves one piece's worth into `stock`, up to `capacity`; what does not fit stays carried.
+  void Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t capacity);
+  void DeStackAnim(FieldType fruitIdx, nf::Vec3 stackObjPos);
+  void UpdateStackPosition();
+  void HideMaxText();
+};
