@@ -1,0 +1,79 @@
+#pragma once
+// The storage areas as the player meets them: the farm and ranch with their barns, factories and
+// cars, the shared popups on a canvas, the area manager and the two farmers, over a fresh save
+// store; frames of 1/60 s of game time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "game/flow/RanchPlayer.h"
+#include "scene/storage/StorageScene.h"
+
+namespace storage::test {
+
+class StorageFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserData::ResetForTests();
+    UserData::Install(store);
+    nf::Random::Seed(11);
+  }
+  void TearDown() override {
+    scene.reset();
+    UserData::ResetForTests();
+  }
+
+  // Builds the areas (again, for a restart) and runs the first frame.
+  void Build() {
+    scene.reset();
+    scene = std::make_unique<nf::Scene>();
+    scene->MakeCurrent();
+    nf::GameObject& root = scene->CreateObject("Game");
+    root.SetActive(false);
+    gameManager =
+        &scene->CreateObject("GameManager", &root.transform()).AddComponent<GameManager>();
+    nf::GameObject& hud = scene->CreateObject("Hud", &root.transform());
+    hud.AddComponent<nf::Canvas>();
+    nf::GameObject& farm = scene->CreateObject("Farm", &root.transform());
+    farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+    nf::GameObject& ranch = scene->CreateObject("Ranch", &root.transform());
+    ranch.transform().localPosition = nf::Vec3(-313.5f, 0, -101.75f);
+    player = &scene->CreateObject("Player", &root.transform()).AddComponent<Player>();
+    ranchPlayer =
+        &scene->CreateObject("RanchPlayer", &root.transform()).AddComponent<RanchPlayer>();
+    BuildFarmStorage(*scene, farm.transform(), hud.transform());
+    BuildRanchStorage(*scene, ranch.transform(), hud.transform());
+    root.SetActive(true);
+    Frames(1);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene->Frame(1.f / 60.f);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.f))); }
+
+  template <typename T>
+  T& Get(const char* name) const {
+    nf::GameObject* obj = scene->Find(name);
+    EXPECT_NE(obj, nullptr) << name;
+    return *obj->GetComponent<T>();
+  }
+  nf::Vec3 WorldOf(const char* name) const { return scene->Find(name)->transform().position(); }
+
+  std::shared_ptr<nf::MemoryKeyValueStore> store = std::make_shared<nf::MemoryKeyValueStore>();
+  std::unique_ptr<nf::Scene> scene;
+  GameManager* gameManager = nullptr;
+  Player* player = nullptr;
+  RanchPlayer* ranchPlayer = nullptr;
+};
+
+}  // namespace storage::test
