@@ -213,8 +213,10 @@ UIFactoryManager& FactoryPopup(nf::Scene& s, nf::Transform& hud) {
   r = Row(s, "Stack", root, -110, "pop_icon_stack", Localized("おきばのおおきさ", "成品堆放"));
   ui->stackLevelText = r.level;
   ui->stackCurrentText = r.value;
-  ui->stackOffsetText = &LeftLabel(s, "stackOffsetText", r.row->transform(), Vec2(78, -20),
-                                   Vec2(70, 32), "", 20, kBrown);
+  // Room for the step beside the value, clear of the price button.
+  r.value->rectTransform().SetAnchoredPosition(Vec2(20, -20));
+  ui->stackOffsetText = &LeftLabel(s, "stackOffsetText", r.row->transform(), Vec2(50, -20),
+                                   Vec2(70, 32), "", 18, kBrown);
   ui->stackButtonUpgrade = &PriceButton(s, "stackButtonUpgrade", r.row->transform(), Vec2(138, 0),
                                         *ui, &UIFactoryManager::OnButtonStackUpClicked);
   return *ui;

@@ -153,7 +153,7 @@ void SignBoard(nf::Scene& s, nf::Transform& root, Vec3 world, SceneType area,
   int i = 0;
   for (FieldType kind : kinds) {
     const float x = (i % 2 == 0 ? -1.45f : 1.45f);
-    const float y = -1.15f * static_cast<float>(i / 2);
+    const float y = -1.5f * static_cast<float>(i / 2);
     Sign(s, board.transform(), Vec3(x, y, 0), area, kind);
     ++i;
   }
@@ -241,7 +241,7 @@ void BarnAt(nf::Scene& s, nf::Transform& root, Vec3 world, nf::Color tint, Scene
             std::initializer_list<FieldType> kinds) {
   nf::GameObject& barn = Place(s, "Barn", root, world);
   Prop(s, "Model", "barn", barn.transform(), Vec3(0), 180, 2.3f, tint);
-  SignBoard(s, root, world + Vec3(0, 7.5f, 0), area, kinds);
+  SignBoard(s, root, world + Vec3(0, 10.5f, 2.5f), area, kinds);
   Pad(s, "storeOfFarmTrigger", root, world + Vec3(-3, 0, -6));
   Place(s, "centerOfZoneSendToBarn", root, world + Vec3(1.5f, 0, -5.5f));
 }
@@ -256,7 +256,7 @@ void Common(nf::Scene& s, nf::Transform& hud) {
 
 void BuildFarmStorage(nf::Scene& s, nf::Transform& farm, nf::Transform& hud) {
   Common(s, hud);
-  const Vec3 barn(-98.5f, 0, -86.5f);
+  const Vec3 barn(-98.5f, 0, -89.f);
   BarnAt(s, farm, barn, nf::Color{}, SceneType::Farm,
          {FieldType::VatMi, FieldType::Gia, FieldType::BapCai, FieldType::Bap, FieldType::Nam,
           FieldType::Ot});
@@ -265,15 +265,15 @@ void BuildFarmStorage(nf::Scene& s, nf::Transform& farm, nf::Transform& hud) {
   nf::GameObject* pile = nullptr;
   auto& mi = FactoryAt<NhaMayMi>(s, "nhaMayMi", farm, hud, "storage_noodlefactory", factory,
                                  factory + Vec3(3, 0.1f, -4.5f), factory + Vec3(-1, 0, -7.5f),
-                                 Tag::TriggerNhaMayMi, 0.55f, pile);
+                                 Tag::TriggerNhaMayMi, 0.8f, pile);
   mi.VatMiParrent = pile;
   mi.vatMiBase = kVatMiTemplate;
   mi.gameObject().SetActive(true);
   Place(s, "centerOfZoneSendToNhaMayMi", farm, factory + Vec3(-2.5f, 0, -3.5f));
   Sign(s, mi.transform(), Vec3(-2.2f, 5.f, 0), SceneType::Farm, FieldType::LuaMi);
 
-  CarOnRoad<CarManager>(s, "CarManager", farm, Vec3(-100, 0, -80), Hex(0xF2C230));
-  Place(s, "CarTrigger", farm, Vec3(-100, 0, -80)).AddComponent<CarTrigger>();
+  CarOnRoad<CarManager>(s, "CarManager", farm, Vec3(-100, 0, -79.5f), Hex(0xF2C230));
+  Place(s, "CarTrigger", farm, Vec3(-100, 0, -79.5f)).AddComponent<CarTrigger>();
 }
 
 void BuildRanchStorage(nf::Scene& s, nf::Transform& ranch, nf::Transform& hud) {

@@ -1,0 +1,79 @@
+// Renders the farm's barn, noodle factory and car, the barn window and the factory popup
+// offscreen into /tmp/storage_*.png for a look by eye. Not a test: it checks nothing, it shows.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Player.h"
+#include "game/storage/UIBarnManager.h"
+#include "game/storage/UIFactoryManager.h"
+#include "scene/SceneKit.h"
+#include "scene/Sprites.h"
+#include "scene/storage/StorageScene.h"
+
+namespace {
+constexpr int kWidth = 540, kHeight = 960;
+}  // namespace
+
+int main() {
+  UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
+  UserData::Coins = 1800;
+  UserData::GiaKho = 64;
+  UserData::VatMiKho = 100;
+  UserData::LuaMiNhaMay = 120;
+  UserData::VatMiNhaMay = 11;
+  UserData::FarmStaff = 2;
+  UserData::PlayerSpeedLv = 10;
+  auto context = nf::GlContext::Create({.offscreen = true, .vsync = false});
+  if (!context) return 1;
+  nf::GlRenderer renderer(context->dialect(), kWidth, kHeight);
+  nf::Scene s;
+  s.MakeCurrent();
+  RegisterGameSprites();
+  s.CreateObject("GameManager").AddComponent<GameManager>();
+  s.CreateObject("Player").AddComponent<Player>();
+  nf::GameObject& hud = s.CreateObject("Hud");
+  hud.AddComponent<nf::Canvas>();
+  nf::GameObject& farm = s.CreateObject("Farm");
+  farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+  Slab(s, "FarmGround", farm.transform(), nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x86C25E), true);
+  Lighting(s, farm.transform(), nf::Vec3(52, -35, 0), Hex(0xFFF1D6), 0.66f, Hex(0x7D7A8C));
+  BuildFarmStorage(s, farm.transform(), hud.transform());
+
+  nf::GameObject& cam = s.CreateObject("MainCamera");
+  cam.tag = "MainCamera";
+  auto& camera = cam.AddComponent<nf::Camera>();
+  camera.orthographicSize = 14.5f;
+  camera.backgroundColor = Hex(0xA9DDF3);
+  cam.transform().localPosition = nf::Vec3(-103, 30, -120);
+  cam.transform().localRotation = nf::EulerDegrees(45, 0, 0);
+
+  const auto shoot = [&](const std::string& name) {
+    for (int i = 0; i < 30; ++i) s.Frame(1.f / 60.f);
+    nf::UiSystem& ui = s.Service<nf::UiSystem>();
+    ui.SetCamera(cam.transform().rotation());
+    nf::FrameDrawLists lists;
+    ui.BuildDrawLists(lists, renderer, kWidth, kHeight);
+    renderer.Render(s, lists);
+    const std::string path = "/tmp/storage_" + name + ".png";
+    std::printf("%s %s\n", path.c_str(), renderer.Screenshot(path) ? "written" : "FAILED");
+  };
+  shoot("world");
+  auto* barn = s.FindObjectOfType<UIBarnManager>(true);
+  barn->gameObject().SetActive(true);
+  shoot("barn");
+  barn->gameObject().SetActive(false);
+  auto* factory = s.FindObjectOfType<UIFactoryManager>(true);
+  factory->gameObject().SetActive(true);
+  shoot("factory");
+  return 0;
+}
