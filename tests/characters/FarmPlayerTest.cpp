@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/characters/Animator.h"
+#include "game/farm/TheField.h"
+#include "game/farm/TheLand.h"
 #include "tests/characters/FarmerFixture.h"
 
 namespace characters::test {
@@ -162,6 +164,75 @@ TEST_F(FarmPlayerTest, TheFullStackSignShowsAtTheCarryingCapacity) {
     EXPECT_EQ(player->maxText->activeSelf(), c.full);
     EXPECT_EQ(player->CanCarry(), !c.full);
   }
+}
+
+class FieldWorkTest : public FarmPlayerTest {
+ protected:
+  // Stands the farmer on the first wheat field until he has bought it.
+  TheField& BuyWheat() {
+    Launch(true);
+    TheField& wheat = *scene->Find("LuaMi_0")->GetComponent<TheField>();
+    PlaceFarmer(wheat.transform().position());
+    for (int i = 0; i < 200 && !wheat.isUnlocked; ++i) Run(1);
+    EXPECT_TRUE(wheat.isUnlocked);
+    Run(1);
+    return wheat;
+  }
+  nf::GameObject& Button() { return player->buttonControl->gameObject(); }
+  bool PressButton() {
+    const bool pressed = player->buttonControlBtn->Press();
+    Run(1);
+    return pressed;
+  }
+};
+
+TEST_F(FieldWorkTest, TheButtonOffersTheFieldsNextStepAndWorkHalvesTheSpeed) {
+  TheField& wheat = BuyWheat();
+  EXPECT_EQ(player->theFieldFocus.Get(), &wheat);
+  EXPECT_TRUE(Button().activeSelf());
+  EXPECT_EQ(player->buttonControl->spriteName, "btn_seed");
+  RunSeconds(0.6f);  // the reset after the button appeared has passed
+  ASSERT_TRUE(PressButton());
+  EXPECT_EQ(player->myState, PlayerState::Seeding);
+  EXPECT_FLOAT_EQ(player->playerSpeed, 3.25f);
+  EXPECT_FALSE(Button().activeSelf());
+  EXPECT_TRUE(player->ToolList[0]->activeSelf());
+  EXPECT_FALSE(player->ToolList[4]->activeSelf());
+  EXPECT_EQ(player->lastAnim, "seeding");
+  Run(5);
+  int seeded = 0;
+  for (const auto& land : wheat.LandList) seeded += land->landStatus == LandStatus::HaveSeed;
+  EXPECT_GT(seeded, 0);  // the plots ahead of him
+
+  // Every plot seeded: the water button replaces the seed button, and he stops half a second on.
+  for (const auto& land : wheat.LandList) land->Seeding(false);
+  Run(1);
+  EXPECT_EQ(player->buttonControl->spriteName, "btn_water");
+  EXPECT_TRUE(Button().activeSelf());
+  RunSeconds(0.4f);
+  EXPECT_EQ(player->myState, PlayerState::Seeding);
+  RunSeconds(0.2f);
+  EXPECT_EQ(player->myState, PlayerState::Normal);
+  EXPECT_FLOAT_EQ(player->playerSpeed, 6.5f);
+}
+
+TEST_F(FieldWorkTest, APressRightAfterTheButtonAppearsIsKept) {
+  BuyWheat();
+  ASSERT_TRUE(PressButton());  // at once, before the button's own reset runs out
+  RunSeconds(1.f);
+  EXPECT_EQ(player->myState, PlayerState::Seeding);
+  EXPECT_FALSE(Button().activeSelf());
+}
+
+TEST_F(FieldWorkTest, WalkingOffTheFieldEndsTheWork) {
+  TheField& wheat = BuyWheat();
+  RunSeconds(0.6f);
+  ASSERT_TRUE(PressButton());
+  PlaceFarmer(wheat.transform().position() + nf::Vec3(0, 0, 8));
+  Run(1);
+  EXPECT_EQ(player->myState, PlayerState::Normal);
+  EXPECT_EQ(player->theFieldFocus.Get(), nullptr);
+  EXPECT_FALSE(Button().activeSelf());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/storage/UIBarnManager.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
+#include "scene/farm/FarmFields.h"
 
 namespace characters::test {
 
@@ -43,8 +44,9 @@ class FarmerFixture : public ::testing::Test {
     UserData::ResetForTests();
   }
 
-  // Builds the farm around the farmer and runs its first frame. Zones and pad start far away.
-  void Launch() {
+  // Builds the farm around the farmer (with the farm's fields when asked) and runs its first
+  // frame. Zones and pad start far away.
+  void Launch(bool withFields = false) {
     scene = std::make_unique<nf::Scene>();
     scene->MakeCurrent();
     nf::GameObject& root = scene->CreateObject("Game");
@@ -68,6 +70,7 @@ class FarmerFixture : public ::testing::Test {
 
     nf::GameObject& farm = scene->CreateObject("Farm", &at);
     farm.transform().localPosition = kFarm;
+    if (withFields) BuildFarmFields(*scene, farm.transform());
     player = &BuildFarmPlayer(*scene, farm.transform());
     stack = player->mainPlayer.Get();
 
@@ -85,6 +88,7 @@ class FarmerFixture : public ::testing::Test {
     button.SetActive(false);
     player->buttonControl = &button.AddComponent<nf::Sprite>();
     player->buttonControlBtn = &button.AddComponent<nf::Button>();
+    player->buttonControlBtn->onClick.Subscribe(player, &Player::OnButtonControlClick);
 
     root.SetActive(true);
     Run(1);
