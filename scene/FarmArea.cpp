@@ -4,6 +4,7 @@
 #include "game/flow/Player.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
+#include "scene/storage/StorageScene.h"
 
 namespace {
 // The middle of the farmer's rectangle.
@@ -31,12 +32,8 @@ void BuildFarmArea(SceneContext& ctx) {
     for (float z : {5.f, -3.f, -11.f})
       Prop(s, "CropBed", "cropbed", at, nf::Vec3(x, 0, z), 0, 1.4f);
 
-  Prop(s, "Barn", "barn", at, nf::Vec3(-1, 0, 15.5f), 180, 2.3f);
   Prop(s, "HayBale", "haybale", at, nf::Vec3(4, 0, 12.5f), 15, 1.3f);
   Prop(s, "HayBale", "haybale", at, nf::Vec3(4.6f, 0, 10.6f), -20, 1.3f);
-  Prop(s, "Crate", "crate", at, nf::Vec3(-6, 0, 15), 10, 1.5f);
-  Prop(s, "Crate", "crate", at, nf::Vec3(-7, 0, 14), -25, 1.5f);
-  Prop(s, "Crate", "crate", at, nf::Vec3(-6.4f, 1.1f, 14.6f), 40, 1.5f);
 
   // Fenced on three sides; the near side stays open toward the camera.
   for (int i = 0; i < 26; ++i)
@@ -57,6 +54,9 @@ void BuildFarmArea(SceneContext& ctx) {
   Prop(s, "Bush", "bush", at, nf::Vec3(-17.5f, 0, -8), 120, 1.5f);
   Prop(s, "Rock", "rock", at, nf::Vec3(1, 0, 6), 30, 1.5f);
   Prop(s, "Rock", "rock", at, nf::Vec3(-16, 0, 1), 200, 1.2f);
+
+  // The barn, the noodle factory and the car work while the farm is off screen too.
+  BuildFarmStorage(s, root, ctx.hud);
 
   nf::GameObject& farmer = Prop(s, "Player", "farmer", root, nf::Vec3(-8.5f, 0, 8.5f), 180, 1.7f);
   farmer.AddComponent<Player>();

@@ -376,7 +376,7 @@ void BuildTitle(SceneContext& ctx) {
       Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 470));
   AddSprite(frame, "popup_bg");
   frame.transform().localScale = nf::Vec3(0.2f);
-  Text(s, "Title", frame.transform(), Vec2(0, 180), Vec2(300, 60), Localized("設定", "设置"), 44,
+  Text(s, "settingTitle", frame.transform(), Vec2(0, 180), Vec2(300, 60), Localized("設定", "设置"), 44,
        Hex(0xE2671B), 3, nf::Color{});
   nf::Transform& at = frame.transform();
   SettingRow<TitleButtonSound>(s, at, 90, "icon_sound", Localized("効果音", "音效"),

@@ -4,6 +4,7 @@
 #include "game/flow/RanchPlayer.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
+#include "scene/storage/StorageScene.h"
 
 namespace {
 const nf::Vec3 kRanchCentre(-313.5f, 0.f, -101.75f);
@@ -62,7 +63,6 @@ void BuildRanchArea(SceneContext& ctx) {
   float yaw = 20.f;
   for (const nf::Vec3& p : hens) Prop(s, "Chicken", "chicken", at, p, yaw += 95.f, 1.8f);
 
-  Prop(s, "Barn", "barn", at, nf::Vec3(5.5f, 0, 13), 180, 2.3f, Hex(0xFFE9D6));
   Prop(s, "HayBale", "haybale", at, nf::Vec3(9.5f, 0, 9.5f), 80, 1.3f);
   Prop(s, "HayBale", "haybale", at, nf::Vec3(2.5f, 0, 8.5f), 10, 1.3f);
   Prop(s, "Crate", "crate", at, nf::Vec3(9.5f, 0, 6), 15, 1.5f);
@@ -74,6 +74,8 @@ void BuildRanchArea(SceneContext& ctx) {
   for (const nf::Vec3& p : trees) Prop(s, "Tree", "tree", at, p, yaw += 53.f, 2.4f);
   Prop(s, "Rock", "rock", at, nf::Vec3(1, 0, -12), 0, 1.6f);
   Prop(s, "Bush", "bush", at, nf::Vec3(-9, 0, 17), 40, 1.6f);
+
+  BuildRanchStorage(s, root, ctx.hud);
 
   nf::GameObject& farmer = Prop(s, "RanchPlayer", "farmer", root, nf::Vec3(0, 0, 2), 180, 1.7f);
   farmer.AddComponent<RanchPlayer>();

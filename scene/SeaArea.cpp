@@ -4,6 +4,7 @@
 #include "game/flow/SeaPlayer.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
+#include "scene/storage/StorageScene.h"
 
 namespace {
 const nf::Vec3 kSeaCentre(-513.5f, 0.f, -101.75f);
@@ -43,7 +44,6 @@ void BuildSeaArea(SceneContext& ctx) {
 
   Prop(s, "Pier", "pier", at, nf::Vec3(5, 0, kWaterLine - 4.5f), 0, 1.5f);
   Prop(s, "Boat", "boat", at, nf::Vec3(8.5f, 0.3f, kWaterLine - 9.f), 12, 1.5f);
-  Prop(s, "Barn", "barn", at, nf::Vec3(-4, 0, 15), 180, 2.1f, Hex(0xCFE6FF));
   Prop(s, "Crate", "crate", at, nf::Vec3(0.5f, 0, 11.5f), 25, 1.5f);
   Prop(s, "Crate", "crate", at, nf::Vec3(1.4f, 0, 12.8f), -10, 1.5f);
   Prop(s, "Umbrella", "umbrella", at, nf::Vec3(-8, 0, 10.5f), 0, 1.5f);
@@ -55,6 +55,8 @@ void BuildSeaArea(SceneContext& ctx) {
   Prop(s, "Rock", "rock", at, nf::Vec3(-6, 0, kWaterLine - 8.f), 20, 2.f);
   Prop(s, "Rock", "rock", at, nf::Vec3(-1, 0, kWaterLine - 16.f), 80, 1.6f);
   Prop(s, "Rock", "rock", at, nf::Vec3(9, 0, 9), 0, 1.4f);
+
+  BuildSeaStorage(s, root, ctx.hud);
 
   nf::GameObject& farmer =
       Prop(s, "SeaPlayer", "farmer", root, nf::Vec3(0, 0, kWaterLine + 2.f), 180, 1.7f);

@@ -72,7 +72,7 @@ RowParts Row(nf::Scene& s, const std::string& name, nf::Transform& parent, float
   nf::GameObject& pic = Widget(s, "Icon", row.transform(), kCentre, Vec2(-172, 0), Vec2(76, 76));
   nf::Sprite& iconSprite = AddSprite(pic, icon);
   iconSprite.raycastTarget = false;
-  LeftLabel(s, "Title", row.transform(), Vec2(-20, 20), Vec2(200, 38), title, 26, kInk);
+  LeftLabel(s, "RowTitle", row.transform(), Vec2(-20, 20), Vec2(200, 38), title, 26, kInk);
   nf::Label& level =
       LeftLabel(s, "Level", row.transform(), Vec2(-65, -20), Vec2(110, 32), "", 22, kBrown);
   nf::Label& value =
