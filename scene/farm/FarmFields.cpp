@@ -51,10 +51,11 @@ TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldT
 
   nf::GameObject& info = Hidden(s, "fieldInfo", o.transform());
   info.transform().localPosition = signAt;
+  info.transform().localScale = nf::Vec3(1.5f);
   Prop(s, "board", "farm_sign", info.transform(), nf::Vec3(0.f));
   Prop(s, "produce", LookOf(kind).produce, info.transform(), nf::Vec3(0.55f, 1.5f, 0), -20.f, 1.3f);
   nf::GameObject& name = s.CreateObject("name", &info.transform());
-  name.transform().localPosition = nf::Vec3(-0.1f, 1.15f, -0.12f);
+  name.transform().localPosition = nf::Vec3(-0.1f, 1.15f, -0.15f);
   auto& text = name.AddComponent<nf::TextMesh>();
   text.text = KindName(kind);
   text.color = Hex(0x5A3418);
@@ -158,7 +159,7 @@ void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot) {
     const float middle = inner - kPitch;
     const nf::Vec3 at(middle, 0, kRows[static_cast<size_t>(plan.row)]);
     TheFieldGroupStatus& group =
-        BuildFieldGroup(s, fields.transform(), plan.kind, at, nf::Vec3(0, 0, -3.2f));
+        BuildFieldGroup(s, fields.transform(), plan.kind, at, nf::Vec3(0, 0, -3.6f));
     for (int i = 0; i < 3; ++i)
       BuildField(s, group, i, plan.levels[static_cast<size_t>(i)],
                  nf::Vec3(kPitch * static_cast<float>(1 - i), 0, 0));

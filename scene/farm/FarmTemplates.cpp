@@ -36,11 +36,12 @@ nf::GameObject& BuildSeed(nf::Scene& s, nf::Transform* parent, FieldType kind) {
   plant.NeedIgnoreWatering = *lookOf.young == '\0';
   nf::Transform& t = o.transform();
   plant.seed = &Look(s, "seed", t, "farm_seeds", 1.f, lookOf.tint);
-  // Growing looks are scaled to 2 (the mushroom's to 1); ripe-at-once looks keep scale 1.
-  const float grown = plant.NeedIgnoreWatering ? 1.f : kind == FieldType::Nam ? 1.f : 0.5f;
+  // Growing looks are scaled to 2 (the mushroom's to 1); ripe-at-once looks keep scale 1. The
+  // crops fill a little more than their plot.
+  const float grown = plant.NeedIgnoreWatering ? 1.f : kind == FieldType::Nam ? 1.25f : 0.62f;
   if (!plant.NeedIgnoreWatering) {
     // Young mushrooms are buttons of the grown ones.
-    const float young = kind == FieldType::Nam ? 0.45f : grown;
+    const float young = kind == FieldType::Nam ? 0.55f : grown;
     plant.littleTree = &Look(s, "littleTree", t, lookOf.young, young, lookOf.tint);
   }
   plant.growUpTree = &Look(s, "growUpTree", t, lookOf.ripe, grown, lookOf.tint);
