@@ -1,0 +1,194 @@
+#include "game/store/StoreManager.h"
+
+#include "engine/ui/Label.h"
+#include "game/core/Define.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/AudioName.h"
+#include "game/presentation/SEManager.h"
+#include "game/storage/UpgradeButton.h"
+#include "game/store/PlayerStore.h"
+#include "game/store/ThiefSpawner.h"
+
+namespace {
+
+void PlaySE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+
+void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void Show(const nf::Handle<nf::GameObject>& obj, bool value) {
+  if (obj) obj->SetActive(value);
+}
+
+}  // namespace
+
+std::string StoreManager::LevelText(int level) { return "等级." + std::to_string(level); }
+std::string StoreManager::PricePercent(int level) { return std::to_string(15 * level + 85) + "%"; }
+std::string StoreManager::SpeedPercent(int speedLevel) {
+  return std::to_string(10 * speedLevel + 90) + "%";
+}
+
+void StoreManager::Start() {
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->OnSwitchScene.Subscribe(this, &StoreManager::OnSwitchScene);
+    listening_ = true;
+  }
+}
+
+void StoreManager::OnDestroy() {
+  if (listening_)
+    if (GameManager* gm = GameManager::InstanceIfAny())
+      gm->OnSwitchScene.Unsubscribe(this, &StoreManager::OnSwitchScene);
+}
+
+void StoreManager::ShowPrice(UpgradeButton* button, int level, int32_t price) {
+  if (!button) return;
+  if (level < kMaxLevel) {
+    button->SetPriceText(Define::ConvertCoinView(price, 2));
+    button->SetButtonEnable(UserData::Coins >= price);
+  } else {
+    button->MAX();
+  }
+}
+
+void StoreManager::EnableWhenAffordable(UpgradeButton* button, int level, int32_t price) {
+  if (button && level < kMaxLevel) button->SetButtonEnable(UserData::Coins >= price);
+}
+
+void StoreManager::ShowStoreInfo(int level, int speedLevel, int unlockByGameLevel) {
+  // 1.
+  PlaySE(Define::SE_POPUP);
+  currentLevel = level;
+  currentSpeedLevel = speedLevel;
+  currentUnlockByGameLevel = unlockByGameLevel;
+  isShowingUIStatus = 1;
+  // 2.
+  SetText(storePriceLevelText, LevelText(level));
+  SetText(storeCurrentPriceText, PricePercent(level));
+  SetText(storeSpeedLevelText, LevelText(speedLevel));
+  SetText(storeCurrentSpeedText, SpeedPercent(speedLevel));
+  // 3.
+  Price = kPricePerLevel * unlockByGameLevel * level;
+  PriceSpeedUp = kPricePerSpeedLevel * unlockByGameLevel * speedLevel;
+  // 4.
+  ShowPrice(storeButtonUpgradePrice.Get(), currentLevel, Price);
+  ShowPrice(storeButtonSpeedUp.Get(), currentSpeedLevel, PriceSpeedUp);
+  // 5.
+  Show(upgradePopup, true);
+}
+
+void StoreManager::OnButtonUpgradeLevelClicked() {
+  // 1.
+  if (UserData::Coins < Price || currentLevel > kMaxLevel - 1) return;
+  // 2.
+  PlaySE(Define::SE_BUTTON);
+  UserData::Coins -= Price;
+  if (PlayerStore* walker = playerStore.Get()) walker->UpgradeThisStore();
+  // 3.
+  ++currentLevel;
+  SetText(storePriceLevelText, LevelText(currentLevel));
+  SetText(storeCurrentPriceText, PricePercent(currentLevel));
+  Price = kPricePerLevel * currentUnlockByGameLevel * currentLevel;
+  ShowPrice(storeButtonUpgradePrice.Get(), currentLevel, Price);
+  // 4.
+  EnableWhenAffordable(storeButtonSpeedUp.Get(), currentSpeedLevel, PriceSpeedUp);
+  // 5.
+  FinishUpgradeTutorial();
+}
+
+void StoreManager::OnButtonStoreSpeedUpClicked() {
+  if (UserData::Coins < PriceSpeedUp || currentSpeedLevel > kMaxLevel - 1) return;
+  PlaySE(Define::SE_BUTTON);
+  UserData::Coins -= PriceSpeedUp;
+  if (PlayerStore* walker = playerStore.Get()) walker->SpeedUpThisStore();
+  ++currentSpeedLevel;
+  SetText(storeSpeedLevelText, LevelText(currentSpeedLevel));
+  SetText(storeCurrentSpeedText, SpeedPercent(currentSpeedLevel));
+  PriceSpeedUp = kPricePerSpeedLevel * currentUnlockByGameLevel * currentSpeedLevel;
+  ShowPrice(storeButtonSpeedUp.Get(), currentSpeedLevel, PriceSpeedUp);
+  EnableWhenAffordable(storeButtonUpgradePrice.Get(), currentLevel, Price);
+  FinishUpgradeTutorial();
+}
+
+void StoreManager::OnButtonClosePopupClicked() {
+  PlaySE(Define::SE_BUTTON);
+  isShowingUIStatus = 2;
+  Show(upgradePopup, false);
+  FinishUpgradeTutorial();
+}
+
+void StoreManager::FinishUpgradeTutorial() {
+  if (UserData::TutorialIndex == 8) UserData::TutorialIndex = 9;
+  Show(handUpgradeUI, false);
+}
+
+void StoreManager::ShowPopupOutOfVegetable() {
+  GameManager* gm = GameManager::Instance();
+  if (isShowingUIStatus != 0 || !gm || gm->sceneType != SceneType::Store ||
+      gm->WasShowPopupOutOfVegetable)
+    return;
+  PlaySE(Define::SE_POPUP);
+  isShowingUIStatus = 1;
+  if (PlayerStore* walker = playerStore.Get()) walker->IsOtherPopUp = true;
+  Show(popupOutOfVegetable, true);
+  gm->WasShowPopupOutOfVegetable = true;
+}
+
+void StoreManager::OnButtonClosePopupOutOfVegetable() {
+  PlaySE(Define::SE_BUTTON);
+  isShowingUIStatus = 0;
+  if (PlayerStore* walker = playerStore.Get()) walker->IsOtherPopUp = false;
+  Show(popupOutOfVegetable, false);
+}
+
+void StoreManager::ShowCaution() {
+  if (isShowingCaution) return;
+  PlaySE(AudioName::SE_ALARM);
+  isShowingCaution = true;
+  ++cautionRun_;
+  Show(cautionGroup, true);
+  if (cautionMoving) cautionMoving->Restart();
+  if (cautionScale) cautionScale->Restart();
+  StartRoutine(CautionSequence());
+}
+
+nf::Routine StoreManager::CautionSequence() {
+  // Leaving the store ends the banner early; a later alarm must not be cut short by this one.
+  const int run = cautionRun_;
+  co_await nf::Wait(0.3f);
+  if (run != cautionRun_) co_return;
+  if (cautionBlink) cautionBlink->Restart();
+  co_await nf::Wait(2.f);
+  if (run != cautionRun_) co_return;
+  Show(cautionGroup, false);
+  co_await nf::Wait(5.f);
+  if (run != cautionRun_) co_return;
+  isShowingCaution = false;
+}
+
+void StoreManager::OnSwitchScene(SceneType scene) {
+  if (scene == SceneType::Store) return;
+  Show(cautionGroup, false);
+  isShowingCaution = false;
+  ++cautionRun_;
+  if (SEManager* se = SEManager::Instance()) se->StopSE(AudioName::SE_ALARM);
+}
+
+void StoreManager::DelayCheckStoreTarget() {
+  if (isCallDelay) return;
+  isCallDelay = true;
+  for (const auto& spawner : thiefManagersList)
+    if (spawner) spawner->StopWaitingOther();
+  StartRoutine(ThiefPause());
+}
+
+nf::Routine StoreManager::ThiefPause() {
+  co_await nf::Wait(kThiefPause);
+  isCallDelay = false;
+  for (const auto& spawner : thiefManagersList)
+    if (spawner) spawner->DelayCheckStoreTarget();
+}
