@@ -1,6 +1,7 @@
 #pragma once
-// Puts the main camera on the framing of the area on screen, and its sky behind it. The
-// farmers' follow camera takes over within an area once they walk.
+// Puts the camera rig on the area on screen: the rig follows that area's walker (its
+// CameraFollow) with the camera at the framing's offset from him, or stands on the framing where
+// no one walks; the sky follows the area.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -20,4 +21,7 @@ class AreaCameraRig : public nf::Component {
 
  private:
   nf::Handle<GameManager> gameManager_;
+  // The camera's offset from each walker, taken from the framing at his start.
+  std::array<nf::Vec3, 5> offset_{};
+  bool offsetsTaken_ = false;
 };

@@ -52,5 +52,5 @@ void BuildBarArea(SceneContext& ctx) {
     Prop(s, "Stool", "stool", at, nf::Vec3(-3.f + i * 2.f, 0, -1.2f), 0, 1.2f);
 
   ctx.framing[static_cast<size_t>(SceneType::Bar)] = {kBarCentre + nf::Vec3(0, 11.5f, -14.8f),
-                                                      nf::Vec3(30, 0, 0), 7.3f, Hex(0x4A2E22)};
+                                                      nf::Vec3(30, 0, 0), 7.3f, Hex(0x4A2E22), {}};
 }

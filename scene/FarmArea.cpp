@@ -4,6 +4,8 @@
 #include "game/flow/Player.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
+#include "scene/characters/FarmPlayer.h"
+#include "scene/farm/FarmFields.h"
 #include "scene/storage/StorageScene.h"
 
 namespace {
@@ -28,9 +30,6 @@ void BuildFarmArea(SceneContext& ctx) {
   // Laid out around where the farmer starts, which the camera frames first.
   Slab(s, "Path", at, nf::Vec3(-8.5f, 0.02f, -4), nf::Vec3(2.6f, 0.05f, 30), Hex(0xD9B98A));
   Slab(s, "PathToBarn", at, nf::Vec3(-4, 0.02f, 11.5f), nf::Vec3(9, 0.05f, 2.6f), Hex(0xD9B98A));
-  for (float x : {-13.5f, -3.5f})
-    for (float z : {5.f, -3.f, -11.f})
-      Prop(s, "CropBed", "cropbed", at, nf::Vec3(x, 0, z), 0, 1.4f);
 
   Prop(s, "HayBale", "haybale", at, nf::Vec3(4, 0, 12.5f), 15, 1.3f);
   Prop(s, "HayBale", "haybale", at, nf::Vec3(4.6f, 0, 10.6f), -20, 1.3f);
@@ -58,9 +57,10 @@ void BuildFarmArea(SceneContext& ctx) {
   // The barn, the noodle factory and the car work while the farm is off screen too.
   BuildFarmStorage(s, root, ctx.hud);
 
-  nf::GameObject& farmer = Prop(s, "Player", "farmer", root, nf::Vec3(-8.5f, 0, 8.5f), 180, 1.7f);
-  farmer.AddComponent<Player>();
+  BuildFarmFields(s, root);
+  Player& farmer = BuildFarmPlayer(s, root);
 
   ctx.framing[static_cast<size_t>(SceneType::Farm)] = {
-      kFarmCentre + nf::Vec3(-8.5f, 0, 8.5f) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xA9DDF3)};
+      farmer.transform().position() + kCameraOffset, kCameraAngles, 14.5f, Hex(0xA9DDF3),
+      &farmer.gameObject()};
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainManager.h"
+#include "game/characters/CameraFollow.h"
 #include "scene/AreaCameraRig.h"
 #include "scene/SceneContext.h"
 #include "scene/Sprites.h"
@@ -30,10 +31,15 @@ void BuildGameScene(nf::Scene& scene) {
   BuildBarArea(ctx);
   BuildHud(ctx);
 
-  nf::GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
+  // The camera hangs under a rig that follows the walker of the area on screen.
+  nf::GameObject& rigObject = scene.CreateObject("CameraRig", &root.transform());
+  nf::GameObject& camera = scene.CreateObject("MainCamera", &rigObject.transform());
   camera.tag = "MainCamera";
-  camera.AddComponent<nf::Camera>().farClipPlane = 200.f;
-  auto& rig = camera.AddComponent<AreaCameraRig>();
+  auto& lens = camera.AddComponent<nf::Camera>();
+  lens.farClipPlane = 200.f;
+  auto& follow = rigObject.AddComponent<CameraFollow>();
+  follow.mainCamera = &lens;
+  auto& rig = rigObject.AddComponent<AreaCameraRig>();
   rig.framing = ctx.framing;
   rig.Frame(SceneType::Farm);
 

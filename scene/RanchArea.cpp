@@ -81,5 +81,5 @@ void BuildRanchArea(SceneContext& ctx) {
   farmer.AddComponent<RanchPlayer>();
 
   ctx.framing[static_cast<size_t>(SceneType::Ranch)] = {
-      kRanchCentre + nf::Vec3(0, 0, 3) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xB7E3F0)};
+      kRanchCentre + nf::Vec3(0, 0, 3) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xB7E3F0), {}};
 }

@@ -17,6 +17,9 @@ struct AreaFraming {
   nf::Vec3 eulerDegrees{0.f};
   float orthographicSize = 14.5f;
   nf::Color sky;
+  // The walker the camera follows here (none: the framing stands still, as in the bar). The
+  // framing is where the camera stands while he is at his start.
+  nf::Handle<nf::GameObject> follow;
 };
 
 struct SceneContext {

@@ -63,5 +63,5 @@ void BuildSeaArea(SceneContext& ctx) {
   farmer.AddComponent<SeaPlayer>();
 
   ctx.framing[static_cast<size_t>(SceneType::Sea)] = {
-      kSeaCentre + nf::Vec3(0, 0, kWaterLine) + kCameraOffset, kCameraAngles, 14.5f, Hex(0x9FD8F5)};
+      kSeaCentre + nf::Vec3(0, 0, kWaterLine) + kCameraOffset, kCameraAngles, 14.5f, Hex(0x9FD8F5), {}};
 }

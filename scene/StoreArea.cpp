@@ -55,5 +55,5 @@ void BuildStoreArea(SceneContext& ctx) {
   ctx.playerStore = &walker.AddComponent<PlayerStore>();
 
   ctx.framing[static_cast<size_t>(SceneType::Store)] = {
-      kStoreCentre + nf::Vec3(0, 0, 8) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xF6D8B0)};
+      kStoreCentre + nf::Vec3(0, 0, 8) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xF6D8B0), {}};
 }

@@ -218,6 +218,7 @@ TEST_F(BarnTest, WindowStatusAndTutorialStepOnOpenAndClose) {
   auto& ui = Get<UIBarnManager>("uIBarnManager");
   EXPECT_EQ(ui.isShowingUIStatus, 0);
   ASSERT_TRUE(ui.handUpgradeUI->activeSelf());
+  const size_t othersOnSpeed = UserData::OnUpdatePlayerSpeedLv.Count();  // the farmer's own
   Open(SceneType::Farm);
   EXPECT_EQ(ui.isShowingUIStatus, 1);
   EXPECT_EQ(UserData::OnUpdateFarmBarnLv.Count(), 1u + 6u);  // the window and six farm signs
@@ -227,7 +228,7 @@ TEST_F(BarnTest, WindowStatusAndTutorialStepOnOpenAndClose) {
   EXPECT_EQ(UserData::TutorialIndex, 12);  // nothing bought, and still the step is done
   EXPECT_FALSE(ui.handUpgradeUI->activeSelf());
   EXPECT_EQ(UserData::OnUpdateFarmBarnLv.Count(), 6u);
-  EXPECT_EQ(UserData::OnUpdatePlayerSpeedLv.Count(), 0u);
+  EXPECT_EQ(UserData::OnUpdatePlayerSpeedLv.Count(), othersOnSpeed);  // the window let go
 }
 
 TEST_F(BarnTest, ShortLayoutDropsTheFarmerRows) {
