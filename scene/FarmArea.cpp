@@ -1,6 +1,11 @@
 // The farm: a fenced meadow with crop beds, the barn and the farmer, framed around the farmer's
 // walking rectangle x -132..-95, z -117.5..-83.
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "game/flow/GameManager.h"
+#include "game/storage/NhaMayMi.h"
+#include "game/storage/UIBarnManager.h"
 #include "game/flow/Player.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
@@ -63,4 +68,32 @@ void BuildFarmArea(SceneContext& ctx) {
   ctx.framing[static_cast<size_t>(SceneType::Farm)] = {
       farmer.transform().position() + kCameraOffset, kCameraAngles, 14.5f, Hex(0xA9DDF3),
       &farmer.gameObject()};
+}
+
+void WireFarmArea(SceneContext& ctx) {
+  Player* farmer = ctx.scene.FindObjectOfType<Player>(true);
+  nf::Transform* farm = ctx.world.Find("Farm");
+  if (!farmer || !farm) return;
+  // Farm objects are looked up under the farm: the ranch and the sea have barns of the same make.
+  auto under = [](nf::Transform& root, const char* name) -> nf::GameObject* {
+    nf::Transform* t = root.Find(name);
+    return t ? &t->gameObject() : nullptr;
+  };
+  farmer->centerOfZoneSendToBarn = under(*farm, "centerOfZoneSendToBarn");
+  farmer->centerOfZoneSendToNhaMayMi = under(*farm, "centerOfZoneSendToNhaMayMi");
+  nf::GameObject* pad = under(*farm, "storeOfFarmTrigger");
+  farmer->storeOfFarmTrigger = pad;
+  if (pad)
+    if (nf::Transform* ring = pad->transform().Find("popUpCircleFill"))
+      farmer->popUpCircleFill = ring->gameObject().GetComponent<nf::Sprite>();
+  if (nf::GameObject* factory = under(*farm, "nhaMayMi"))
+    farmer->nhaMayMi = factory->GetComponent<NhaMayMi>();
+  if (nf::GameObject* window = under(ctx.hud, "uIBarnManager"))
+    farmer->uIBarnManager = window->GetComponent<UIBarnManager>();
+  if (nf::GameObject* button = under(ctx.hud, "buttonControl")) {
+    farmer->buttonControl = button->GetComponent<nf::Sprite>();
+    farmer->buttonControlBtn = button->GetComponent<nf::Button>();
+  }
+  farmer->storeButton = under(ctx.hud, "ListButton[3]");
+  farmer->myCamera = ctx.scene.FindObjectOfType<nf::Camera>(true);
 }

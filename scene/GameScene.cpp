@@ -30,6 +30,7 @@ void BuildGameScene(nf::Scene& scene) {
   BuildStoreArea(ctx);
   BuildBarArea(ctx);
   BuildHud(ctx);
+  WireFarmArea(ctx);
 
   // The camera hangs under a rig that follows the walker of the area on screen.
   nf::GameObject& rigObject = scene.CreateObject("CameraRig", &root.transform());

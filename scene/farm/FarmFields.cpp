@@ -139,7 +139,7 @@ void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot) {
   // Two columns of three fields, three rows; a group's first field is the one nearest the
   // middle path (the wheat's, nearest the barn and the noodle factory).
   constexpr float kPitch = 5.1f;
-  constexpr float kLeftInner = -118.9f, kRightInner = -103.f;
+  constexpr float kLeftInner = -120.4f, kRightInner = -104.5f;
   constexpr std::array<float, 3> kRows = {-87.75f, -97.25f, -106.75f};
   struct GroupPlan {
     FieldType kind;

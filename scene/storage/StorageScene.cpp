@@ -256,12 +256,13 @@ void Common(nf::Scene& s, nf::Transform& hud) {
 
 void BuildFarmStorage(nf::Scene& s, nf::Transform& farm, nf::Transform& hud) {
   Common(s, hud);
-  const Vec3 barn(-98.5f, 0, -89.f);
+  // East of the fields: the barn by the south fence, the noodle factory north of it.
+  const Vec3 barn(-98.5f, 0, -108.f);
   BarnAt(s, farm, barn, nf::Color{}, SceneType::Farm,
          {FieldType::VatMi, FieldType::Gia, FieldType::BapCai, FieldType::Bap, FieldType::Nam,
           FieldType::Ot});
 
-  const Vec3 factory(-107.5f, 0, -86.5f);
+  const Vec3 factory(-98.5f, 0, -93.f);
   nf::GameObject* pile = nullptr;
   auto& mi = FactoryAt<NhaMayMi>(s, "nhaMayMi", farm, hud, "storage_noodlefactory", factory,
                                  factory + Vec3(3, 0.1f, -4.5f), factory + Vec3(-1, 0, -7.5f),
