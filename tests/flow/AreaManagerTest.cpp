@@ -24,7 +24,8 @@ TEST_F(AreaManagerTest, LaunchShowsTheFarmWithTheOtherAreaButtonsAndItsMusic) {
   EXPECT_EQ(gm->sceneType, Area::Farm);
   ExpectOnlyShown("FarmScenery");
   EXPECT_FALSE(Shown("ListButton[0]"));
-  for (const char* b : {"ListButton[1]", "ListButton[2]", "ListButton[3]"}) EXPECT_TRUE(Shown(b));
+  for (const char* b : {"ListButton[1]", "ListButton[2]"}) EXPECT_TRUE(Shown(b));
+  EXPECT_FALSE(Shown("ListButton[3]"));  // the farmer's tutorial shows the store at step 6
   EXPECT_FALSE(Shown("ButtonGoToBar"));
   EXPECT_TRUE(Shown("lockIconRanch"));
   EXPECT_TRUE(Shown("lockIconSea"));
@@ -110,6 +111,7 @@ TEST_F(AreaManagerTest, TheRanchOpensAtLevelSevenThroughAnInterstitialRequest) {
 }
 
 TEST_F(AreaManagerTest, ListenersSeeTheNewAreaAlreadySetWhileTheOldOneIsStillShown) {
+  UserData::TutorialIndex = 8;  // past the farm's tutorial: the store button is there
   Launch();
   std::vector<std::pair<Area, bool>> seen;
   gm->OnSwitchScene.Subscribe(this, this, [&](Area a) {
@@ -159,6 +161,7 @@ TEST_F(AreaManagerTest, ArrivingAtTheStoreInTutorialStepSixShowsTheDragHint) {
 }
 
 TEST_F(AreaManagerTest, LeavingTheStoreClearsTheOutOfVegetablesFlag) {
+  UserData::TutorialIndex = 8;
   Launch();
   ASSERT_TRUE(Press("ListButton[3]"));
   gm->WasShowPopupOutOfVegetable = true;

@@ -26,8 +26,9 @@ class GoToBarTest : public GameSceneFixture {
 };
 
 TEST_F(GoToBarTest, OnAFirstLaunchItWaitsForTheTutorialThenShowsItsOwnTutorialReady) {
+  UserData::TutorialIndex = 6;  // the farmer shows the store button from step 6 on
   Launch();
-  for (int index : {1, 6, 10}) {
+  for (int index : {6, 8, 10}) {
     UserData::TutorialIndex = index;
     ASSERT_TRUE(Press(gm->sceneType == Area::Farm ? "ListButton[3]" : "ListButton[0]"));
     EXPECT_FALSE(Shown("ButtonGoToBar")) << index;

@@ -86,6 +86,7 @@ TEST_F(TitleScreenTest, ThePanelFreezesTheFarmerAndClosesAfterItsAnimation) {
 }
 
 TEST_F(TitleScreenTest, InTheStoreThePanelFreezesTheStoreWalker) {
+  UserData::TutorialIndex = 8;
   Launch();
   ASSERT_TRUE(Press("ListButton[3]"));
   ASSERT_TRUE(Press("settingButton"));
