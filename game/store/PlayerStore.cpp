@@ -1,0 +1,305 @@
+#include "game/store/PlayerStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/characters/Animator.h"
+#include "game/core/Tag.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/AudioName.h"
+#include "game/presentation/CustomVibration.h"
+#include "game/presentation/SEManager.h"
+#include "game/store/CatchableThief.h"
+#include "game/store/StoreManager.h"
+#include "game/store/TheStore.h"
+#include "game/store/TouchableGiftBox.h"
+
+namespace {
+
+void Show(const nf::Handle<nf::GameObject>& obj, bool value) {
+  if (obj) obj->SetActive(value);
+}
+
+void PlaySE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+
+bool Every(long frames) { return nf::Time::frameCount() % frames == 0; }
+
+float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
+
+}  // namespace
+
+void PlayerStore::Start() {
+  UserData::OnUpdatePlayerSpeedLv.Subscribe(this, &PlayerStore::UpdatePlayerSpeedLevel);
+  UpdatePlayerSpeedLevel(UserData::PlayerSpeedLv);
+  SetAnim("idle");
+  if (UserData::TutorialIndex <= 7) Show(farmButton, false);
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->OnSwitchScene.Subscribe(this, &PlayerStore::SwitchScene);
+    listening_ = true;
+  }
+}
+
+void PlayerStore::OnDestroy() {
+  UserData::OnUpdatePlayerSpeedLv.Unsubscribe(this, &PlayerStore::UpdatePlayerSpeedLevel);
+  if (listening_)
+    if (GameManager* gm = GameManager::InstanceIfAny())
+      gm->OnSwitchScene.Unsubscribe(this, &PlayerStore::SwitchScene);
+}
+
+void PlayerStore::UpdatePlayerSpeedLevel(int level) {
+  playerSpeed = SPEED_PER_LEVEL = kBaseSpeed + kSpeedPerLevel * static_cast<float>(level - 1);
+}
+
+void PlayerStore::SwitchScene(SceneType) {
+  direction = nf::Vec3(0.f);
+  lastTouch = nf::Vec3(0.f);
+  increaseSpeed = 0.f;
+  lastAnim.clear();
+  isBarTutorial = UserData::IsBarTutorial;
+}
+
+void PlayerStore::SetAnim(const std::string& anim) {
+  if (anim == lastAnim) return;
+  lastAnim = anim;
+  if (Animator* a = animator.Get()) a->SetTrigger(anim);
+}
+
+void PlayerStore::UpgradeThisStore() {
+  if (TheStore* stall = theStoreFocus.Get()) stall->UpdateStoreLevel();
+}
+
+void PlayerStore::SpeedUpThisStore() {
+  if (TheStore* stall = theStoreFocus.Get()) stall->UpdateSpeedLevel();
+}
+
+void PlayerStore::Update() {
+  touched_ = touched_ || nf::Touch::Down();
+  GameManager* gm = GameManager::Instance();
+  if (IsOtherPopUp || !gm || gm->sceneType != SceneType::Store) return;
+
+  // 1.
+  if (!TutorialArrows()) return;
+  // 2.
+  if (TouchAboveTop() || gm->isShowingLevelUpPopUp) return;
+  // 3.
+  if (!Popups()) return;
+  // 4 to 6.
+  const bool holding = Steer();
+  // 7.
+  StallFocus(holding);
+  // 8.
+  PickUps();
+  // 9.
+  delayShowCashDrop -= nf::Time::deltaTime();
+}
+
+bool PlayerStore::TutorialArrows() {
+  switch (UserData::TutorialIndex) {
+    case 7:
+      Show(Arrow3D, true);
+      PointArrow(0);
+      return true;
+    case 8:
+      Show(handUpgradeUI, true);
+      if (Arrow3D) Arrow3D->transform().localPosition.y = 6.f;
+      PointArrow(0);
+      return true;
+    case 9:
+      PointArrow(1);
+      Show(Arrow3D, false);
+      return true;
+    case 10:
+      PointArrow(2);
+      Show(Arrow3DAtCash, true);
+      Show(Arrow3D, false);
+      return true;
+    default:
+      if (GameManager* gm = GameManager::Instance()) gm->CallCookingButton();
+      Show(Arrow3DAtCash, false);
+      Show(ArrowTut, false);
+      Show(Arrow3D, false);
+      // He waits for the bar tutorial, which the area manager offers meanwhile.
+      if (isBarTutorial == 1) {
+        SetAnim("idle");
+        return false;
+      }
+      Show(farmButton, true);
+      return true;
+  }
+}
+
+void PlayerStore::PointArrow(size_t target) {
+  nf::GameObject* arrow = ArrowTut.Get();
+  nf::GameObject* to = target < TargetTutorial.size() ? TargetTutorial[target].Get() : nullptr;
+  if (!arrow || !to) return;
+  arrow->SetActive(true);
+  const nf::Vec3 goal = to->transform().position();
+  nf::Transform& t = arrow->transform();
+  t.LookAt(goal);
+  // The arrow's model points backward along z: a negative scale stretches it toward the goal.
+  t.localScale.z = glm::distance(t.position(), goal) / -5.f;
+}
+
+bool PlayerStore::TouchAboveTop() const {
+  // Window rows grow downward: the top 15 % of the screen lies above the 85 % line.
+  const float height = static_cast<float>(nf::Screen::Height());
+  return touched_ && height - nf::Touch::Position().y > touchTopY * height;
+}
+
+bool PlayerStore::Popups() {
+  StoreManager* manager = StoreManager::Instance();
+  if (!manager) return true;
+  switch (manager->isShowingUIStatus) {
+    case 2:
+      if (!theStoreFocus) manager->isShowingUIStatus = 0;
+      return true;
+    case 1:
+      return false;
+    case 0:
+      if (TheStore* stall = theStoreFocus.Get();
+          stall && stall->IsActive && stall->isUnlocked && stall->countDownShowPopup < 0) {
+        stall->HideCirlceFill();
+        stall->wasShowPopup = true;
+        manager->ShowStoreInfo(stall->storeLevel, stall->speedLevel, stall->MyLevel);
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool PlayerStore::Steer() {
+  bool holding = false;
+  // 4.
+  if (nf::Touch::Down()) {
+    lastTouch = GroundUnderTouch(lastTouch);
+    if (GameManager* gm = GameManager::Instance()) gm->ShowDragTUT(false);
+  }
+  // 5. A still finger keeps him walking the way he went.
+  if (nf::Touch::Held()) {
+    const nf::Vec3 p = GroundUnderTouch(nf::Vec3(0.f));
+    if (glm::distance(p, lastTouch) > 0.01f) {
+      const nf::Vec3 flat(p.x - lastTouch.x, 0.f, p.z - lastTouch.z);
+      const float length = glm::length(flat);
+      if (length > 1e-6f) direction = flat / length;
+    }
+    if (direction != nf::Vec3(0.f)) {
+      const float dt = nf::Time::deltaTime();
+      increaseSpeed = glm::mix(increaseSpeed, playerSpeed, Clamp01(dt * kAccel));
+      nf::Transform& body = rig ? rig->transform() : transform();
+      nf::Vec3 to = body.position() + direction * dt * increaseSpeed;
+      to.x = std::clamp(to.x, kMinX, kMaxX);
+      to.z = std::clamp(to.z, kMinZ, kMaxZ);
+      body.SetPosition(to);
+      SetAnim("run");
+      if (Every(40))
+        PlaySE(AudioName::SE_FOOT_L);
+      else if (Every(20))
+        PlaySE(AudioName::SE_FOOT_R);
+      Turn(dt);
+    }
+    lastTouch = p;
+    holding = true;
+  }
+  // 6. He stops at once, but keeps most of his speed for the next drag.
+  if (nf::Touch::Up()) {
+    increaseSpeed = glm::mix(increaseSpeed, 0.f, Clamp01(nf::Time::deltaTime() * kAccel));
+    SetAnim("idle");
+    direction = nf::Vec3(0.f);
+  }
+  return holding;
+}
+
+void PlayerStore::Turn(float dt) {
+  Animator* model = animator.Get();
+  if (!model) return;
+  nf::Transform& facing = model->transform();
+  nf::Vec3 forward = facing.forward();
+  // Straight behind, the blend would stay on the line and never turn him: lean off it.
+  if (glm::dot(forward, direction) < -0.999f)
+    forward = glm::normalize(forward + facing.right() * 0.01f);
+  const nf::Vec3 turned = forward + (direction - forward) * Clamp01(dt * kTurn);
+  if (glm::length(nf::Vec3(turned.x, 0, turned.z)) > 1e-6f)
+    facing.SetRotation(glm::angleAxis(std::atan2(turned.x, turned.z), nf::Vec3(0, 1, 0)));
+}
+
+void PlayerStore::StallFocus(bool holding) {
+  const auto zones = scene().Service<nf::PhysicsWorld>().OverlapSphere(transform().position(),
+                                                                       kReach, Tag::StoreTag);
+  if (TheStore* focus = theStoreFocus.Get()) {
+    if (zones.empty()) {
+      focus->FarAway();
+      theStoreFocus = nullptr;
+    } else {
+      focus->SetIsNearlyPlayer(true, holding);
+    }
+    return;
+  }
+  for (nf::Collider* zone : zones) {
+    TheStore* stall = zone->gameObject().GetComponentInParent<TheStore>();
+    if (!stall || !stall->IsActive) continue;
+    stall->SetIsNearlyPlayer(true, holding);
+    theStoreFocus = stall;
+  }
+}
+
+void PlayerStore::PickUps() {
+  const nf::Vec3 at = transform().position();
+  for (nf::Collider* zone : scene().Service<nf::PhysicsWorld>().OverlapSphere(at, kReach)) {
+    nf::GameObject& obj = zone->gameObject();
+    if (obj.CompareTag(Tag::GEM)) {
+      if (TheStore* stall = obj.GetComponentInParent<TheStore>(); stall && !stall->wasStolen)
+        stall->GetCoin(at + nf::Vec3(0, 1, 0));
+    } else if (obj.CompareTag(Tag::ThiefTag)) {
+      delayShowCashDrop = kCashDropDelay;
+      if (auto* thief = obj.GetComponentInParent<CatchableThief>()) thief->GetBackByPlayer();
+    } else if (obj.CompareTag(Tag::GiftBox)) {
+      if (auto* box = obj.GetComponentInParent<TouchableGiftBox>()) box->ShowPopup();
+    } else if (obj.CompareTag(Tag::DropGem)) {
+      if (delayShowCashDrop < 0.f) PickUpDropGem(obj);
+    }
+  }
+}
+
+void PlayerStore::PickUpDropGem(nf::GameObject& coin) {
+  if (nf::Random::Range(0, 100) > 50) PlaySE(AudioName::SE_MAOUDAMASHII_SE_SOUND12);
+  // The thief names each coin after its value.
+  int value = 0;
+  const std::string& name = coin.name;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (error != std::errc() || end != name.data() + name.size()) {
+    nf::Log::Write("PlayerStore: a dropped coin named \"" + name + "\" is worth nothing");
+    value = 0;
+  }
+  UserData::Coins += value;
+  CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
+  scene().Destroy(coin);
+}
+
+nf::Vec3 PlayerStore::GroundUnderTouch(nf::Vec3 fallback) {
+  nf::Camera* camera = ViewCamera();
+  if (!camera) return fallback;
+  const nf::Ray ray = camera->ScreenPointToRay(nf::Touch::Position());
+  nf::Vec3 p = fallback;
+  for (const nf::RaycastHit& hit : scene().Service<nf::PhysicsWorld>().RaycastAll(ray))
+    if (hit.collider && hit.collider->gameObject().CompareTag(Tag::Ground)) p = hit.point;
+  return p;
+}
+
+nf::Camera* PlayerStore::ViewCamera() const {
+  return myCamera ? myCamera.Get() : nf::Camera::main();
+}

@@ -1,0 +1,434 @@
+#include "scene/store/StoreManagerScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/timing/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/characters/Animator.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/storage/ItemAmountManager.h"
+#include "game/storage/StoreItemAmountManager.h"
+#include "game/storage/UpgradeButton.h"
+#include "game/store/PlayerStore.h"
+#include "game/store/StoreManager.h"
+#include "scene/SceneKit.h"
+
+namespace {
+
+using nf::Color;
+using nf::Image;
+using nf::Vec2;
+using nf::Vec3;
+
+const Vec2 kCentre(0.5f);
+const Color kInk = Hex(0x5A3418);
+const Color kBrown = Hex(0x9A6A3A);
+const Color kGreen = Hex(0x3C9A2F);
+const Color kOutline = Hex(0x4A2A12);
+// Where the walker starts, in the street's space: the pavement in front of the first stalls.
+const Vec3 kWalkerStart(0.f, 0.f, 4.f);
+constexpr float kModelScale = 1.7f;
+
+Vec2 SizeOf(const Image& im) {
+  return Vec2(static_cast<float>(im.width()), static_cast<float>(im.height())) / im.unit();
+}
+
+void Card(Image& im, Color edge, Color top, Color bottom, float radius) {
+  const Vec2 s = SizeOf(im);
+  im.Shape([=](Vec2 p) { return Image::RoundRect(p, {0, 2}, s, radius); }, Color{0, 0, 0, 0.25f});
+  im.Shape([=](Vec2 p) { return Image::RoundRect(p, {0, 0}, s - Vec2(0, 2), radius); }, edge);
+  im.Shape(
+      [=](Vec2 p) {
+        return Image::RoundRect(p, {3, 3}, s - Vec2(3, 5), radius - 3);
+      },
+      Image::Gradient(3, s.y - 5, top, bottom));
+}
+
+// A good's icon: a disc of its colour with a lighter highlight.
+void Good(Image& im, Color c) {
+  const Vec2 s = SizeOf(im);
+  const Vec2 centre = s * 0.5f;
+  im.Shape([=](Vec2 p) { return Image::Circle(p, centre, s.x * 0.5f - 1); }, Hex(0x4A2A12));
+  im.Shape([=](Vec2 p) { return Image::Circle(p, centre, s.x * 0.5f - 3); }, c);
+  im.Shape([=](Vec2 p) { return Image::Circle(p, centre - Vec2(4, 4), s.x * 0.18f); },
+           Color{1, 1, 1, 0.55f});
+}
+
+// A bowl with steam: the price of a bowl.
+void BowlIcon(Image& im) {
+  im.Shape([](Vec2 p) { return Image::Circle(p, {32, 36}, 26); }, Hex(0xF3D9A4));
+  im.Shape(
+      [](Vec2 p) {
+        return std::max(Image::Circle(p, {32, 30}, 22), 30 - p.y);
+      },
+      Hex(0xD9452B));
+  im.Shape([](Vec2 p) { return Image::RoundRect(p, {10, 27}, {54, 33}, 3); }, Hex(0xF6E7C1));
+  for (float x : {24.f, 32.f, 40.f})
+    im.Shape(
+        [=](Vec2 p) {
+          return Image::Segment(p, {x, 10}, {x, 22}, 2.2f);
+        },
+        Color{1, 1, 1, 0.85f});
+}
+
+// A stopwatch: the speed of a stall.
+void ClockIcon(Image& im) {
+  im.Shape([](Vec2 p) { return Image::RoundRect(p, {27, 4}, {37, 12}, 2); }, Hex(0x4A2A12));
+  im.Shape([](Vec2 p) { return Image::Circle(p, {32, 36}, 25); }, Hex(0x4A2A12));
+  im.Shape([](Vec2 p) { return Image::Circle(p, {32, 36}, 21); }, Hex(0xFFF6E0));
+  im.Shape([](Vec2 p) { return Image::Segment(p, {32, 36}, {32, 20}, 2.5f); }, Hex(0xD9452B));
+  im.Shape([](Vec2 p) { return Image::Segment(p, {32, 36}, {43, 40}, 2.5f); }, Hex(0x4A2A12));
+}
+
+void RegisterStoreSprites() {
+  using nf::SpriteLibrary;
+  SpriteLibrary::Register(
+      "pop_store_frame", 480, 400,
+      [](Image& im) { Card(im, Hex(0x8A4B1C), Hex(0xFFF3D6), Hex(0xF6DDA9), 36); }, 48);
+  SpriteLibrary::Register(
+      "pop_notice_frame", 430, 330,
+      [](Image& im) { Card(im, Hex(0x8A4B1C), Hex(0xFFF3D6), Hex(0xF6DDA9), 32); }, 44);
+  SpriteLibrary::Register("store_icon_price", 64, 64, BowlIcon);
+  SpriteLibrary::Register("store_icon_speed", 64, 64, ClockIcon);
+  SpriteLibrary::Register(
+      "btn_ok", 180, 76,
+      [](Image& im) { Card(im, Hex(0x2C6E12), Hex(0xB6F07A), Hex(0x48A82A), 30); }, 30);
+  SpriteLibrary::Register(
+      "caution_banner", 470, 84,
+      [](Image& im) { Card(im, Hex(0x6E140C), Hex(0xFF6A4D), Hex(0xD92B1E), 26); }, 30);
+  SpriteLibrary::Register(
+      "Storage_theme_1", 150, 28,
+      [](Image& im) { Card(im, Hex(0x2F6E1E), Hex(0xC8F08A), Hex(0x7CC44A), 14); }, 16);
+  SpriteLibrary::Register(
+      "Storage_theme_2", 150, 28,
+      [](Image& im) { Card(im, Hex(0x8A5A0A), Hex(0xFFE9A0), Hex(0xF5C040), 14); }, 16);
+  SpriteLibrary::Register(
+      "Storage_theme_3", 150, 28,
+      [](Image& im) { Card(im, Hex(0x7A1A10), Hex(0xFFB4A0), Hex(0xF0604A), 14); }, 16);
+  SpriteLibrary::Register(
+      "stock_frame_top", 170, 40,
+      [](Image& im) { Card(im, Hex(0x6B3A16), Hex(0xC98A4B), Hex(0xA8672E), 14); }, 16);
+  SpriteLibrary::Register("stock_frame_middle", 170, 110, [](Image& im) {
+    im.Shape([&](Vec2 p) { return Image::RoundRect(p, {0, 0}, SizeOf(im), 0); }, Hex(0x6B3A16));
+    im.Shape(
+        [&](Vec2 p) {
+          return Image::RoundRect(p, {4, 0}, SizeOf(im) - Vec2(4, 0), 0);
+        },
+        Color{1.f, 0.95f, 0.84f, 0.92f});
+  });
+  SpriteLibrary::Register(
+      "stock_frame_bottom", 170, 26,
+      [](Image& im) { Card(im, Hex(0x6B3A16), Hex(0xC98A4B), Hex(0xA8672E), 12); }, 12);
+}
+
+// The goods of the stock panel's rows, in row order: the icon colour and the name.
+struct GoodLook {
+  uint32_t color;
+  const char* japanese;
+  const char* other;
+};
+constexpr std::array<GoodLook, StoreItemAmountManager::kRows> kGoods{{
+    {0xF2D27A, "めん", "面条"},
+    {0xF4F1DC, "もやし", "豆芽"},
+    {0x8CCB5E, "キャベツ", "卷心菜"},
+    {0xF5C531, "コーン", "玉米"},
+    {0xA8744A, "きのこ", "蘑菇"},
+    {0xE0402A, "とうがらし", "辣椒"},
+    {0xFFF3E0, "たまご", "鸡蛋"},
+    {0xE8A877, "とりにく", "鸡肉"},
+    {0xF08C8C, "ぶたにく", "猪肉"},
+    {0xFFD45A, "チーズ", "奶酪"},
+    {0xFFF0A8, "バター", "黄油"},
+    {0x2F6E3A, "のり", "海苔"},
+    {0xF2B8C6, "イカ", "鱿鱼"},
+    {0xFF7F50, "エビ", "虾"},
+    {0xD9452B, "カニ", "螃蟹"},
+}};
+
+std::string GoodSprite(size_t i) { return "stock_icon_" + std::to_string(i); }
+
+nf::GameObject& Part(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
+                     const std::string& model = {}, float scale = 1.f) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  o.transform().localPosition = at;
+  o.transform().localScale = Vec3(scale);
+  if (!model.empty()) o.AddComponent<nf::MeshRenderer>(model);
+  return o;
+}
+
+nf::Label& LeftLabel(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec2 at,
+                     Vec2 size, const std::string& text, float fontSize, Color color) {
+  nf::Label& label =
+      *Text(s, name, parent, at, size, text, fontSize, color).GetComponent<nf::Label>();
+  label.alignment = {nf::HAlign::Left, nf::VAlign::Middle};
+  label.wrap = false;
+  return label;
+}
+
+template <typename Handler>
+nf::Button& ButtonOn(nf::GameObject& obj, StoreManager& manager, Handler handler) {
+  auto& button = obj.AddComponent<nf::Button>();
+  button.onClick.Subscribe(&manager, handler);
+  return button;
+}
+
+UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                           StoreManager& manager, void (StoreManager::*handler)()) {
+  nf::GameObject& obj = Widget(s, name, parent, kCentre, Vec2(138, 0), Vec2(150, 70));
+  nf::Sprite& face = AddSprite(obj, UpgradeButton::kEnabledSprite);
+  nf::Button& button = ButtonOn(obj, manager, handler);
+  // The face itself tells enabled from not.
+  button.disabledTint = button.normalTint;
+  nf::GameObject& coin =
+      Widget(s, "coinIcon", obj.transform(), kCentre, Vec2(-44, 3), Vec2(34, 34));
+  AddSprite(coin, "pop_coin").raycastTarget = false;
+  nf::GameObject& price = Text(s, "coinNeedText", obj.transform(), Vec2(25, 3), Vec2(96, 44), "",
+                               28, Color{}, 3, kOutline);
+  price.GetComponent<nf::Label>()->wrap = false;
+  auto& up = obj.AddComponent<UpgradeButton>();
+  up.mysprite = &face;
+  up.mybutton = &button;
+  up.mycollider = &button;
+  up.coinNeedText = price.GetComponent<nf::Label>();
+  up.coinIcon = &coin;
+  return up;
+}
+
+// A popup's root: full-screen shade over the interface, hidden until opened.
+nf::GameObject& PopupRoot(nf::Scene& s, const std::string& name, nf::Transform& hud) {
+  nf::GameObject& root = s.CreateObject(name, &hud);
+  root.SetActive(false);
+  nf::RectTransform::Of(root).Stretch();
+  nf::GameObject& shade = s.CreateObject("Shade", &root.transform());
+  nf::RectTransform::Of(shade).Stretch();
+  AddSprite(shade, "white", Color{0.08f, 0.04f, 0.02f, 0.55f});
+  return root;
+}
+
+struct UpgradeRow {
+  nf::Transform* row;
+  nf::Label* level;
+  nf::Label* value;
+};
+
+UpgradeRow Row(nf::Scene& s, const std::string& name, nf::Transform& parent, float y,
+               const char* icon, const char* title) {
+  nf::GameObject& row = Widget(s, name, parent, kCentre, Vec2(0, y), Vec2(450, 104));
+  AddSprite(row, "pop_row").raycastTarget = false;
+  nf::GameObject& pic = Widget(s, "Icon", row.transform(), kCentre, Vec2(-172, 0), Vec2(76, 76));
+  AddSprite(pic, icon).raycastTarget = false;
+  LeftLabel(s, "RowTitle", row.transform(), Vec2(-20, 20), Vec2(200, 38), title, 26, kInk);
+  nf::Label& level =
+      LeftLabel(s, "Level", row.transform(), Vec2(-65, -20), Vec2(110, 32), "", 22, kBrown);
+  nf::Label& value =
+      LeftLabel(s, "Value", row.transform(), Vec2(30, -20), Vec2(100, 32), "", 26, kGreen);
+  return {&row.transform(), &level, &value};
+}
+
+void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
+  nf::GameObject& root = PopupRoot(s, "upgradePopup", hud);
+  m.upgradePopup = &root;
+  nf::Transform& at = root.transform();
+  AddSprite(Widget(s, "popupFrame", at, kCentre, Vec2(0, 30), Vec2(480, 400)), "pop_store_frame");
+  nf::GameObject& ribbon = Widget(s, "popupTitle", at, kCentre, Vec2(0, 230), Vec2(340, 76));
+  AddSprite(ribbon, "pop_ribbon").raycastTarget = false;
+  Text(s, "Caption", ribbon.transform(), Vec2(0, 6), Vec2(300, 54),
+       Localized("お店をアップグレード", "店铺升级"), 32, Color{}, 3, Hex(0x6E140C));
+  nf::GameObject& close = Widget(s, "closeButton", at, kCentre, Vec2(222, 232), Vec2(64, 64));
+  AddSprite(close, "btn_close");
+  ButtonOn(close, m, &StoreManager::OnButtonClosePopupClicked);
+  Text(s, "Hint", at, Vec2(0, 150), Vec2(420, 40),
+       Localized("ねだんとスピードを上げよう", "提高售价和速度"), 24, kBrown);
+
+  UpgradeRow price = Row(s, "StorePrice", at, 60, "store_icon_price", Localized("ねだん", "售价"));
+  m.storePriceLevelText = price.level;
+  m.storeCurrentPriceText = price.value;
+  m.storeButtonUpgradePrice = &PriceButton(s, "storeButtonUpgradePrice", *price.row, m,
+                                           &StoreManager::OnButtonUpgradeLevelClicked);
+  UpgradeRow speed =
+      Row(s, "StoreSpeed", at, -60, "store_icon_speed", Localized("スピード", "速度"));
+  m.storeSpeedLevelText = speed.level;
+  m.storeCurrentSpeedText = speed.value;
+  m.storeButtonSpeedUp = &PriceButton(s, "storeButtonSpeedUp", *speed.row, m,
+                                      &StoreManager::OnButtonStoreSpeedUpClicked);
+
+  nf::GameObject& hand =
+      Widget(s, "handUpgradeUI", *price.row, kCentre, Vec2(170, -50), Vec2(72, 72));
+  AddSprite(hand, "hand").raycastTarget = false;
+  hand.SetActive(false);
+  m.handUpgradeUI = &hand;
+}
+
+void OutOfVegetable(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
+  nf::GameObject& root = PopupRoot(s, "popupOutOfVegetable", hud);
+  m.popupOutOfVegetable = &root;
+  nf::Transform& at = root.transform();
+  AddSprite(Widget(s, "popupFrame", at, kCentre, Vec2(0, 20), Vec2(430, 330)), "pop_notice_frame");
+  AddSprite(Widget(s, "Icon", at, kCentre, Vec2(0, 120), Vec2(96, 96)), "icon_bowl").raycastTarget =
+      false;
+  nf::Label& text = *Text(s, "Message", at, Vec2(0, 20), Vec2(380, 100),
+                          Localized("めんがなくなりました！\n畑で小麦をそだてよう",
+                                    "面条卖完了！\n去农场种小麦吧"),
+                          28, kInk)
+                         .GetComponent<nf::Label>();
+  text.lineSpacing = 1.2f;
+  nf::GameObject& ok = Widget(s, "ButtonOK", at, kCentre, Vec2(0, -90), Vec2(180, 76));
+  AddSprite(ok, "btn_ok");
+  ButtonOn(ok, m, &StoreManager::OnButtonClosePopupOutOfVegetable);
+  Text(s, "Caption", ok.transform(), Vec2(0, 4), Vec2(160, 56), "OK", 34, Color{}, 3,
+       Hex(0x2C6E12));
+}
+
+void Caution(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
+  nf::GameObject& group =
+      Widget(s, "cautionGroup", hud, Vec2(0.5f, 1), Vec2(0, -250), Vec2(470, 84));
+  group.SetActive(false);
+  m.cautionGroup = &group;
+  nf::GameObject& banner = Widget(s, "Banner", group.transform(), kCentre, Vec2(0), Vec2(470, 84));
+  AddSprite(banner, "caution_banner").raycastTarget = false;
+  Text(s, "Message", banner.transform(), Vec2(0, 2), Vec2(440, 64),
+       Localized("どろぼうだ！つかまえろ！", "小偷来了！快抓住他！"), 34, Color{}, 3,
+       Hex(0x6E140C));
+  // The banner slides in from the left and pops to size; its face then blinks.
+  const Vec3 shown = group.transform().localPosition;
+  group.transform().localPosition = shown - Vec3(540, 0, 0);
+  group.transform().localScale = Vec3(0.6f);
+  m.cautionMoving = nf::Tween::MoveLocal(group, shown, 0.35f)->SetEase(nf::Ease::OutCubic);
+  m.cautionScale = nf::Tween::Scale(group, Vec3(1), 0.35f)->SetEase(nf::Ease::OutBack);
+  m.cautionBlink = nf::Tween::Fade(banner, 0.45f, 0.2f)
+                       ->SetLoops(6, nf::LoopType::Yoyo)
+                       ->SetEase(nf::Ease::Linear);
+  for (const nf::TweenRef& t : {m.cautionMoving, m.cautionScale, m.cautionBlink}) {
+    t->SetAutoKill(false);
+    t->Rewind();
+  }
+}
+
+void StockPanel(nf::Scene& s, nf::Transform& hud) {
+  for (size_t i = 0; i < kGoods.size(); ++i) {
+    const Color c = Hex(kGoods[i].color);
+    nf::SpriteLibrary::Register(GoodSprite(i), 24, 24, [c](Image& im) { Good(im, c); });
+  }
+  nf::GameObject& panel =
+      Widget(s, "StoreItemAmountManager", hud, Vec2(0, 1), Vec2(98, -340), Vec2(170, 0));
+  auto& manager = panel.AddComponent<StoreItemAmountManager>();
+  nf::GameObject& top =
+      Widget(s, "topFrame", panel.transform(), kCentre, Vec2(0, 14), Vec2(170, 40));
+  AddSprite(top, "stock_frame_top").raycastTarget = false;
+  Text(s, "Title", top.transform(), Vec2(0, 2), Vec2(160, 34), Localized("ざいこ", "库存"), 22,
+       Color{}, 2, kOutline);
+  nf::GameObject& middle =
+      Widget(s, "frameScale", panel.transform(), kCentre, Vec2(0, -6), Vec2(170, 110));
+  nf::RectTransform::Of(middle).SetPivot(Vec2(0.5f, 1));
+  AddSprite(middle, "stock_frame_middle").raycastTarget = false;
+  nf::GameObject& bottom =
+      Widget(s, "bottomFrame", middle.transform(), Vec2(0.5f, 1), Vec2(0, -120), Vec2(170, 26));
+  AddSprite(bottom, "stock_frame_bottom").raycastTarget = false;
+  manager.topFrame = &top;
+  manager.frameScale = &middle;
+  manager.bottomFrame = &bottom;
+
+  nf::GameObject& rows =
+      Widget(s, "myGrid", panel.transform(), kCentre, Vec2(0, -10), Vec2(150, 0));
+  nf::RectTransform::Of(rows).SetPivot(Vec2(0.5f, 1));
+  auto& grid = rows.AddComponent<nf::Grid>();
+  grid.cellSize = Vec2(150, 28);
+  grid.spacing = Vec2(0, 2);
+  grid.constraint = nf::Grid::Constraint::FixedColumnCount;
+  grid.constraintCount = 1;
+  manager.myGrid = &grid;
+  for (size_t i = 0; i < kGoods.size(); ++i) {
+    nf::GameObject& row = Widget(s, "ItemList[" + std::to_string(i) + "]", rows.transform(),
+                                 kCentre, Vec2(0), Vec2(150, 28));
+    row.SetActive(false);
+    auto& item = row.AddComponent<ItemAmountManager>();
+    item.mySprite = &AddSprite(row, "Storage_theme_3");
+    item.mySprite->raycastTarget = false;
+    AddSprite(Widget(s, "Icon", row.transform(), Vec2(0, 0.5f), Vec2(17, 0), Vec2(24, 24)),
+              GoodSprite(i))
+        .raycastTarget = false;
+    LeftLabel(s, "Name", row.transform(), Vec2(-10, 0), Vec2(70, 28),
+              Localized(kGoods[i].japanese, kGoods[i].other), 16, kInk);
+    nf::Label& amount = *Text(s, "amountLabel", row.transform(), Vec2(44, 0), Vec2(56, 28), "0", 20,
+                              Color{}, 2.5f, kOutline)
+                             .GetComponent<nf::Label>();
+    amount.alignment = {nf::HAlign::Right, nf::VAlign::Middle};
+    amount.wrap = false;
+    item.amountLabel = &amount;
+    manager.ItemList.push_back(&item);
+  }
+  if (auto* gm = s.FindObjectOfType<GameManager>(true)) gm->StoreList.push_back(&panel);
+}
+
+void Walker(nf::Scene& s, nf::Transform& storeRoot, StoreManager& m) {
+  nf::GameObject& root = Part(s, "PlayerStore", storeRoot, kWalkerStart);
+  auto& body = root.AddComponent<nf::Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  root.AddComponent<nf::SphereCollider>(Vec3(0, 0.6f, 0), 0.5f);
+  // The model turns to face the walk; the root, which the camera follows, never turns.
+  nf::GameObject& model = Part(s, "animator", root.transform(), Vec3(0.f), {}, kModelScale);
+  model.transform().localRotation = nf::EulerDegrees(0, 180, 0);
+  nf::GameObject& look = Part(s, "Body", model.transform(), Vec3(0.f), "farmer");
+  auto& animator = model.AddComponent<Animator>();
+  animator.body = &look;
+
+  auto& walker = root.AddComponent<PlayerStore>();
+  walker.rig = &body;
+  walker.animator = &animator;
+  walker.handUpgradeUI = m.handUpgradeUI;
+  nf::GameObject& arrow = Part(s, "ArrowTut", root.transform(), Vec3(0, 0.05f, 0), "walker_arrow");
+  arrow.SetActive(false);
+  walker.ArrowTut = &arrow;
+  nf::GameObject& over = Part(s, "Arrow3D", storeRoot, Vec3(0, 5, 0), "walker_marker", 1.5f);
+  over.SetActive(false);
+  walker.Arrow3D = &over;
+  nf::GameObject& cash = Part(s, "Arrow3DAtCash", storeRoot, Vec3(0, 3, 0), "walker_marker", 1.2f);
+  cash.SetActive(false);
+  walker.Arrow3DAtCash = &cash;
+  m.playerStore = &walker;
+}
+
+}  // namespace
+
+void BuildStoreManager(nf::Scene& s, nf::Transform& storeRoot, nf::Transform& hudCanvas) {
+  RegisterStoreSprites();
+  // The canvas's rect must exist before widgets anchor to its corners.
+  nf::RectTransform::Of(hudCanvas.gameObject());
+  auto& manager = s.CreateObject("StoreManager", &storeRoot).AddComponent<StoreManager>();
+  // Drawn in this order: the panel under the banner, both under the popups.
+  StockPanel(s, hudCanvas);
+  Caution(s, hudCanvas, manager);
+  UpgradePopup(s, hudCanvas, manager);
+  OutOfVegetable(s, hudCanvas, manager);
+  Walker(s, storeRoot, manager);
+}
+
+void PointStoreTutorial(nf::GameObject& firstStall, nf::GameObject& secondStall,
+                        nf::GameObject& firstCoins) {
+  nf::Scene& s = firstStall.scene();
+  auto* walker = s.FindObjectOfType<PlayerStore>(true);
+  if (!walker) return;
+  walker->TargetTutorial = {&firstStall, &secondStall, &firstCoins};
+  if (nf::GameObject* over = walker->Arrow3D.Get()) {
+    over->transform().SetParent(&firstStall.transform(), false);
+    over->transform().localPosition = Vec3(0, 5, 0);
+  }
+  if (nf::GameObject* cash = walker->Arrow3DAtCash.Get()) {
+    cash->transform().SetParent(&firstCoins.transform(), false);
+    cash->transform().localPosition = Vec3(0, 3, 0);
+  }
+}
