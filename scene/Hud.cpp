@@ -17,6 +17,7 @@
 #include "game/flow/Brothery.h"
 #include "game/flow/ButtonGoToBar.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelUpManager.h"
 #include "game/flow/PopupViewAds.h"
 #include "game/flow/TitleButtonBGM.h"
 #include "game/flow/TitleButtonHelp.h"
@@ -25,6 +26,10 @@
 #include "game/flow/TitleButtonSound.h"
 #include "game/flow/TitleButtonVibrate.h"
 #include "game/flow/TitleManager.h"
+#include "game/rewards/CoinManager.h"
+#include "game/rewards/CoinRewardManager.h"
+#include "game/rewards/FastLocalizeLabel.h"
+#include "scene/RewardSprites.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
 
@@ -102,7 +107,7 @@ nf::GameObject& LockIcon(nf::Scene& s, const char* name, nf::GameObject& button)
   return lock;
 }
 
-void BuildTopBar(SceneContext& ctx) {
+CoinManager& BuildTopBar(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   GameManager& gm = ctx.gameManager;
 
@@ -116,6 +121,9 @@ void BuildTopBar(SceneContext& ctx) {
       Text(s, "CoinText", coins.transform(), Vec2(18, 0), Vec2(120, 46),
            Define::ConvertCoinView(UserData::Coins, 2), 32, nf::Color{}, 3, kOutline);
   coinText.GetComponent<nf::Label>()->alignment = {nf::HAlign::Center, nf::VAlign::Middle};
+  auto& coinManager = coins.AddComponent<CoinManager>();
+  coinManager.CoinText = coinText.GetComponent<nf::Label>();
+  coinManager.CoinIcon = coinIcon.GetComponent<nf::Sprite>();
 
   nf::GameObject& level =
       Widget(s, "GameLevel", ctx.hud, Vec2(1, 1), Vec2(-120, -52), Vec2(200, 54));
@@ -129,6 +137,7 @@ void BuildTopBar(SceneContext& ctx) {
   nf::GameObject& timers =
       Widget(s, "SpecialTimerGroup", ctx.hud, Vec2(0, 1), Vec2(80, -140), Vec2(140, 70));
   gm.SpecialTimerGroup = &timers;
+  return coinManager;
 }
 
 ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
@@ -258,6 +267,72 @@ void BuildAreaStatusNotify(SceneContext& ctx) {
       ->onClick.Subscribe(&notify, &AreaStatusNotify::OnButtonOKClicked);
   notify.playerStore = ctx.playerStore;
   ctx.gameManager.areaStatusNotify = &notify;
+}
+
+void BuildLevelUpPopup(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject* panel = nullptr;
+  nf::GameObject& popup = Popup(s, "levelUpManager", ctx.hud, Vec2(430, 350), &panel);
+  popup.SetActive(false);
+  auto& manager = popup.AddComponent<LevelUpManager>();
+  nf::Transform& at = panel->transform();
+
+  // What the level brings sits on a badge standing out of the panel's top edge.
+  nf::GameObject& badge = Widget(s, "Badge", at, kCentre, Vec2(0, 190), Vec2(230, 230));
+  AddSprite(badge, "levelup_badge").raycastTarget = false;
+  nf::GameObject& icon = Widget(s, "newVegetableIcon", at, kCentre, Vec2(0, 190), Vec2(100, 100));
+  manager.newVegetableIcon = &AddSprite(icon, "farm_1");
+  manager.newVegetableIcon->raycastTarget = false;
+  nf::GameObject& stage10 = Widget(s, "iconStage10", at, kCentre, Vec2(0, 192), Vec2(104, 104));
+  AddSprite(stage10, "icon_stage10").raycastTarget = false;
+  stage10.SetActive(false);
+  manager.iconStage10 = &stage10;
+  for (Vec2 spot : {Vec2(-78, 250), Vec2(84, 226), Vec2(-92, 150)}) {
+    nf::GameObject& sparkle = Widget(s, "Sparkle", at, kCentre, spot, Vec2(26, 26));
+    AddSprite(sparkle, "sparkle").raycastTarget = false;
+    nf::Tween::Scale(sparkle, nf::Vec3(0.5f), 0.6f + spot.y * 0.001f)
+        ->SetEase(nf::Ease::InOutSine)
+        ->SetLoops(-1, nf::LoopType::Yoyo);
+  }
+
+  nf::GameObject& title = Text(s, "textLevelUp", at, Vec2(0, 90), Vec2(400, 64), "", 50,
+                               Hex(0xFFD34D), 5, Hex(0x9A3A05));
+  manager.textLevelUp = title.GetComponent<nf::Label>();
+  auto& localize = title.AddComponent<FastLocalizeLabel>();
+  localize.japanese = "レベルアップ！";
+  localize.other = "LEVEL UP!";
+  manager.fastLocalizeLabel = &localize;
+
+  nf::GameObject& card = Widget(s, "BonusCard", at, kCentre, Vec2(0, -50), Vec2(300, 84));
+  AddSprite(card, "levelup_card").raycastTarget = false;
+  nf::GameObject& bonus =
+      Text(s, "bonusCoinLabel", at, Vec2(0, -50), Vec2(240, 60), "", 48, kCream, 5, kOutline);
+  manager.bonusCoinLabel = bonus.GetComponent<nf::Label>();
+  // Beside the bonus's right edge, which its centring keeps in one place.
+  nf::GameObject& coin = Widget(s, "BonusCoin", at, kCentre, Vec2(82, -50), Vec2(52, 52));
+  AddSprite(coin, "coin").raycastTarget = false;
+
+  nf::GameObject& get = CaptionButton(s, "buttonGet", at, Vec2(0, -150), "btn_green",
+                                      Localized("受け取る", "领取"), Hex(0x1F4F0C));
+  get.GetComponent<nf::Button>()->onClick.Subscribe(&manager,
+                                                    &LevelUpManager::OnButtonCloseClicked);
+  get.SetActive(false);
+  manager.buttonGet = &get;
+  ctx.gameManager.levelUpManager = &manager;
+}
+
+// The layer coin piles burst on; they fly into the counter's icon.
+void BuildCoinRewards(SceneContext& ctx, CoinManager& counter) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject& layer = s.CreateObject("CoinRewardManager", &ctx.hud);
+  nf::RectTransform::Of(layer).Stretch();
+  auto& rewards = layer.AddComponent<CoinRewardManager>();
+  nf::GameObject& base = Widget(s, "BaseCoin", layer.transform(), kCentre, Vec2(0), Vec2(48, 48));
+  AddSprite(base, "coin").raycastTarget = false;
+  base.SetActive(false);
+  rewards.BaseCoin = &base;
+  rewards.Target = &counter.CoinIcon->gameObject();
+  rewards.coinManager = &counter;
 }
 
 PopupViewAds& BuildPopupViewAds(SceneContext& ctx) {
@@ -406,12 +481,15 @@ void BuildHud(SceneContext& ctx) {
   nf::GameObject& canvas = ctx.hud.gameObject();
   canvas.AddComponent<nf::Canvas>();
   nf::RectTransform::Of(canvas);
+  RegisterRewardSprites();
 
-  BuildTopBar(ctx);
+  CoinManager& coins = BuildTopBar(ctx);
   BuildBottomBar(ctx);
   ButtonGoToBar& goToBar = BuildGoToBar(ctx);
   BuildBarControls(ctx);
   BuildAreaStatusNotify(ctx);
+  BuildLevelUpPopup(ctx);
   goToBar.popupViewAds = &BuildPopupViewAds(ctx);
+  BuildCoinRewards(ctx, coins);
   BuildTitle(ctx);
 }

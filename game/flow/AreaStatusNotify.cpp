@@ -3,34 +3,75 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/core/Define.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PlayerStore.h"
 #include "game/flow/SetLockOtherTouch.h"
+#include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
+
+namespace {
+void PlaySE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+}  // namespace
+
+void AreaStatusNotify::Start() {
+  if (!Define::IsJapanese()) return;
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  for (const auto& label : {titleText, messageText})
+    if (label) label->fontPath = gm->japaneseFont;
+}
 
 void AreaStatusNotify::ShowRanchLock() {
   if (Define::IsJapanese())
-    ShowLock("牧場エリア", "Level7でアンロックされます。");
+    Show("牧場エリア", "Level7でアンロックされます。");
   else
-    ShowLock("牧场", "解锁于等级7");
+    Show("牧场", "解锁于等级7");
+  PlaySE(Define::SE_POPUP);
 }
 
 void AreaStatusNotify::ShowSeaLock() {
   if (Define::IsJapanese())
-    ShowLock("海エリア", "Level11でアンロックされます。");
+    Show("海エリア", "Level11でアンロックされます。");
   else
-    ShowLock("海域", "解锁于等级11");
+    Show("海域", "解锁于等级11");
+  PlaySE(Define::SE_POPUP);
 }
 
-void AreaStatusNotify::ShowLock(const char* title, const char* message) {
+// An unlock notice is silent: the sound comes with its OK, as the level-up popup opens.
+void AreaStatusNotify::ShowRanchUnlocked() {
+  isUnlockedRanchArea = true;
+  if (Define::IsJapanese())
+    Show("新しいエリア", "牧場エリアがアンロックされました！");
+  else
+    Show("NEW AREA", "Ranch area was unlocked");
+}
+
+void AreaStatusNotify::ShowSeaUnlocked() {
+  isUnlockedSeaArea = true;
+  if (Define::IsJapanese())
+    Show("新しいエリア", "海エリアがアンロックされました！");
+  else
+    Show("NEW AREA", "Sea area was unlocked");
+}
+
+void AreaStatusNotify::Show(const char* title, const char* message) {
   if (titleText) titleText->text = title;
   if (messageText) messageText->text = message;
   SetLockOtherTouch(true, playerStore.Get());
   gameObject().SetActive(true);
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_POPUP);
 }
 
 void AreaStatusNotify::OnButtonOKClicked() {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  if (isUnlockedRanchArea || isUnlockedSeaArea) {
+    isUnlockedRanchArea = false;
+    isUnlockedSeaArea = false;
+    PlaySE(AudioName::POWERUPDRINK_POPUP);
+    if (GameManager* gm = GameManager::Instance()) gm->ShowLevelUpPopUp();
+  } else {
+    PlaySE(Define::SE_BUTTON);
+  }
   SetLockOtherTouch(false, playerStore.Get());
   gameObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The notice shown over a locked area's button press: the area's name and the level that opens
-// it. The farmer on screen stands still until OK is pressed.
+// The notice over an area's button: the level that opens a locked area, or the news that a
+// rise has just opened one, after which the level-up popup follows. The farmer on screen stands
+// still until OK is pressed.
 #include "engine/core/Handle.h"
 #include "engine/timing/Behaviour.h"
 
@@ -13,12 +14,20 @@ class AreaStatusNotify : public nf::Behaviour {
  public:
   nf::Handle<nf::Label> titleText, messageText;
   nf::Handle<PlayerStore> playerStore;
+  // The notice on screen announces an unlock, not a lock.
+  bool isUnlockedRanchArea = false;
+  bool isUnlockedSeaArea = false;
 
   void ShowRanchLock();
   void ShowSeaLock();
+  void ShowRanchUnlocked();
+  void ShowSeaUnlocked();
   // Bound to the notice's OK button.
   void OnButtonOKClicked();
 
+ protected:
+  void Start() override;
+
  private:
-  void ShowLock(const char* title, const char* message);
+  void Show(const char* title, const char* message);
 };

@@ -12,6 +12,7 @@
 #include "game/flow/AreaStatusNotify.h"
 #include "game/flow/Brothery.h"
 #include "game/flow/ButtonGoToBar.h"
+#include "game/flow/LevelUpManager.h"
 #include "game/flow/Player.h"
 #include "game/flow/RanchPlayer.h"
 #include "game/flow/SeaPlayer.h"
@@ -300,4 +301,20 @@ void GameManager::UpdateGameLevel(int value) {
        ++kind)
     if (UserData::GetValueKey("KEY_Fruit_{0}_Unlocked", kind) == 1) ++unlocked;
   if (unlocked >= 2) CanShowCookingButtonAndUpgradeBarn();
+}
+
+void GameManager::ShowLevelUpPopUp() {
+  // Without a popup nothing would ever clear the flag, and the store walker would stay frozen.
+  if (!levelUpManager) return;
+  isShowingLevelUpPopUp = true;
+  levelUpManager->gameObject().SetActive(true);
+  levelUpManager->ShowPopup();
+}
+
+void GameManager::ShowUnlockRanchArea() {
+  if (areaStatusNotify) areaStatusNotify->ShowRanchUnlocked();
+}
+
+void GameManager::ShowUnlockSeaArea() {
+  if (areaStatusNotify) areaStatusNotify->ShowSeaUnlocked();
 }

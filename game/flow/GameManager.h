@@ -18,6 +18,7 @@ class Label;
 }  // namespace nf
 class AreaStatusNotify;
 class ButtonGoToBar;
+class LevelUpManager;
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -41,6 +42,7 @@ class GameManager : public Singleton<GameManager> {
   nf::Handle<nf::GameObject> lockIconRanch, lockIconSea;
   nf::Handle<nf::Label> gameLevelText;
   nf::Handle<AreaStatusNotify> areaStatusNotify;
+  nf::Handle<LevelUpManager> levelUpManager;
   // Template paths indexed by FieldType: produce with and without a physics body, seeds; and the
   // produce icons of the interface, where flying produce lands.
   std::vector<std::string> FruitList, FruitListNoBody, SeedList;
@@ -92,6 +94,11 @@ class GameManager : public Singleton<GameManager> {
   void ShowBar(bool value);
 
   void UpdateGameLevel(int value);
+  // After a stall raises the level: the level-up popup, or first the notice of the area the
+  // new level opens (its OK brings the popup).
+  void ShowLevelUpPopUp();
+  void ShowUnlockRanchArea();
+  void ShowUnlockSeaArea();
 
  protected:
   friend class Singleton<GameManager>;
