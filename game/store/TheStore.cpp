@@ -1,0 +1,684 @@
+#include "game/store/TheStore.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/timing/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "game/ads/AdManager.h"
+#include "game/core/Define.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/AudioName.h"
+#include "game/presentation/CustomVibration.h"
+#include "game/presentation/SEManager.h"
+#include "game/store/StaffStore.h"
+#include "game/store/StoreManager.h"
+#include "game/store/TheCustomer.h"
+
+namespace {
+
+constexpr nf::Vec3 kBoughtTouchBox(5.f, 1.f, 5.f);
+constexpr nf::Vec3 kLockedTouchBox(1.f, 1.f, 1.f);
+// The queue steps this far toward the counter each cycle.
+constexpr nf::Vec3 kQueueStep(-1.3f, 0.f, 0.f);
+constexpr float kCounterYaw = -10.f;
+constexpr float kLeaveYaw = -90.f;
+constexpr float kLeaveTurn = 0.25f;
+constexpr float kNextCustomerWait = 0.25f;
+// Coins land in rows of five, three rows to a layer, beside the stall.
+constexpr float kCoinRowOffsetX = 2.1f;
+constexpr float kCoinPitch = 0.5f;
+constexpr float kCoinLayerHeight = 0.3f;
+constexpr float kCoinJumpPower = 2.f;
+constexpr float kCoinJump = 0.25f;
+constexpr float kCoinFlightStagger = 0.015f;
+constexpr float kCoinCollectedScale = 0.25f;
+
+void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
+  if (obj) obj->SetActive(value);
+}
+
+void PlaySE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+
+void StopSE(const char* name) {
+  if (SEManager* se = SEManager::Instance()) se->StopSE(name);
+}
+
+void SetUIStatus(int status) {
+  if (StoreManager* manager = StoreManager::Instance()) manager->isShowingUIStatus = status;
+}
+
+// Takes `portion` of a store count when the stock covers it; true when taken.
+bool Take(SavedValue<int32_t>& stock, int portion) {
+  const int have = stock;
+  if (have < portion) return false;
+  stock = have - portion;
+  return true;
+}
+
+// A roll of 0..99 above `threshold`.
+bool Roll(int threshold) { return nf::Random::Range(0, 100) > threshold; }
+
+}  // namespace
+
+std::string TheStore::StallTemplate(int model) {
+  return "Prefabs/STORE/stall_" + std::to_string(model);
+}
+
+int TheStore::StallModelOfLevel(int level) { return (std::clamp(level, 1, 10) + 1) / 2; }
+
+int TheStore::KeeperSkinOfLevel(int level) { return (std::clamp(level, 1, 10) - 1) / 2; }
+
+float TheStore::StepWait(int s, bool fast) {
+  return (fast ? 0.8f : 1.2f) - 0.04f * static_cast<float>(s - 1);
+}
+
+// --- Lifecycle ----------------------------------------------------------------------------
+
+void TheStore::Awake() { touchArea_ = gameObject().GetComponent<nf::BoxCollider>(); }
+
+void TheStore::Start() {
+  started_ = true;
+  Listen();
+  CheckLevel();
+}
+
+void TheStore::OnEnable() {
+  if (!started_) return;
+  Listen();
+  if (!IsActive && !isUnlocked) CheckLevel();
+  // Disabling ended the sale; it picks up with a fresh first wait.
+  if (isUnlocked && !CustomerList.empty()) {
+    isFirstStart = true;
+    StartRoutine(SaleSequence());
+  }
+}
+
+void TheStore::Listen() {
+  UserData::OnUpdateGameLevel.Subscribe(this, &TheStore::OnUpdateGameLevel);
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->OnSpeedUp.Subscribe(this, &TheStore::SpeedUp);
+    gm->OnSwitchScene.Subscribe(this, &TheStore::OnSwitchScene);
+    SpeedUp(gm->IsSpeedUp);
+  }
+}
+
+void TheStore::OnDisable() {
+  UserData::OnUpdateGameLevel.Unsubscribe(this, &TheStore::OnUpdateGameLevel);
+  if (GameManager* gm = GameManager::InstanceIfAny()) {
+    gm->OnSpeedUp.Unsubscribe(this, &TheStore::SpeedUp);
+    gm->OnSwitchScene.Unsubscribe(this, &TheStore::OnSwitchScene);
+  }
+  Save();
+}
+
+void TheStore::OnDestroy() {
+  // The ad event is static: it outlives the stall.
+  AdManager::RewardVideoComplete.Unsubscribe(this, &TheStore::AdCallbackSuccess);
+}
+
+void TheStore::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void TheStore::OnApplicationQuit() { Save(); }
+
+void TheStore::Save() {
+  if (IsActive && data) UserData::SaveStore(storeIndex, *data);
+}
+
+// --- Appearance and loading ---------------------------------------------------------------
+
+void TheStore::OnUpdateGameLevel(int) {
+  if (!IsActive && !isUnlocked) CheckLevel();
+}
+
+void TheStore::CheckLevel() {
+  const int u = UserData::StoreUnlockedId;
+  if (MyLevel > u + 2) {
+    SetActive(lockGroup, false);
+    if (touchArea_) touchArea_->SetEnabled(false);
+  } else if (MyLevel == u + 2) {
+    SetActive(lockGroup, true);
+    if (touchArea_) touchArea_->SetEnabled(false);
+  } else {
+    SetActive(lockGroup, false);
+    if (touchArea_) touchArea_->SetEnabled(true);
+    IsActive = true;
+    LoadInit();
+  }
+}
+
+void TheStore::LoadInit() {
+  // 1. The record and the level labels.
+  ResetCoinLayout();
+  data = UserData::LoadStore(storeIndex);
+  isUnlocked = data->storeStatus == 1;
+  storeLevel = data->storeLevel;
+  speedLevel = data->speedLevel;
+  if (storeLevelLabel) storeLevelLabel->text = std::to_string(storeLevel);
+  if (speedLevelLabel) speedLevelLabel->text = std::to_string(speedLevel);
+
+  // 2. A bought stall opens for sale with the coins it had on its counter.
+  if (isUnlocked) {
+    ShowBought();
+    LoadStall3D(storeLevel);
+    OpenSale();
+    // A damaged record cannot pile more coins than a counter holds.
+    data->coinCount = std::clamp(data->coinCount, 0, limitCoinAmount);
+    for (int i = 0; i < data->coinCount; ++i) GenerateCoin();
+    return;
+  }
+
+  // 3. A locked stall shows what is left to pay.
+  if (touchArea_) touchArea_->size = kLockedTouchBox;
+  priceInit = unlockPrice =
+      Define::UNLOCK_NEW_STALL_PRICE.at(static_cast<size_t>(std::clamp(MyLevel, 1, 13) - 1));
+  if (data->currentPrice < 0)
+    data->currentPrice = priceInit;
+  else
+    unlockPrice = data->currentPrice;
+  UpdatePriceView();
+  SetActive(priceGroup, true);
+  if (NeedUnlockByAd) {
+    unlockPrice = priceInit = kAdFrames;
+    UpdatePriceView();
+    SetActive(iconCash, false);
+    if (priceLabel) priceLabel->gameObject().SetActive(false);
+    SetActive(iconAds, true);
+  }
+}
+
+void TheStore::ShowBought() {
+  SetActive(priceGroup, false);
+  SetActive(Group3D, true);
+  if (touchArea_) touchArea_->size = kBoughtTouchBox;
+}
+
+void TheStore::LoadStall3D(int level) {
+  if (!Store3D) return;
+  const std::vector<nf::Transform*> old = Store3D->transform().children();
+  for (nf::Transform* child : old) scene().Destroy(child->gameObject());
+  if (nf::GameObject* model =
+          scene().Instantiate(StallTemplate(StallModelOfLevel(level)), &Store3D->transform())) {
+    model->transform().localPosition = nf::Vec3(0.f);
+    model->transform().localRotation = nf::Quat(1, 0, 0, 0);
+  }
+  if (staffStore) staffStore->UpdateSkin(KeeperSkinOfLevel(level));
+}
+
+void TheStore::UpdatePriceView() {
+  if (circleFill && priceInit > 0)
+    circleFill->arcDegrees =
+        static_cast<float>(unlockPrice) * 360.f / static_cast<float>(priceInit);
+  if (priceLabel) priceLabel->text = Define::ConvertCoinView(unlockPrice, 1);
+}
+
+// --- Buying -------------------------------------------------------------------------------
+
+void TheStore::SetIsNearlyPlayer(bool, bool isHoldTouch) {
+  if (!IsActive) return;
+  if (!isUnlocked) {
+    PayStep();
+    return;
+  }
+  // The upgrade popup opens after the farmer has stood still here for a while.
+  if (wasShowPopup || isHoldTouch) return;
+  --countDownShowPopup;
+  if (countDownShowPopup >= 0) {
+    RedrawPopupCircle();
+    SetActive(popUpCircleGroup, true);
+    SetActive(infoGroup, false);
+  } else {
+    SetUIStatus(0);
+  }
+}
+
+void TheStore::PayStep() {
+  if (NeedUnlockByAd) {
+    // 2. A video stall counts the frames the farmer stands here.
+    if (unlockPrice > 0) {
+      if (!isUnlockingSE) PlaySE(AudioName::SE_UNLOCKING);
+      isUnlockingSE = true;
+      --unlockPrice;
+    }
+  } else {
+    // 1. Big steps while the rest and the balance allow them, then small ones, then single coins.
+    const int coins = UserData::Coins;
+    int step = priceInit / 100;
+    if (unlockPrice < step || coins < step) {
+      step = priceInit < 10000 ? 1 : priceInit / 10000;
+      if (step > unlockPrice || step > coins) step = unlockPrice > 0 && coins > 0 ? 1 : 0;
+    }
+    if (step > 0) {
+      UserData::Coins = coins - step;
+      unlockPrice -= step;
+      if (!isUnlockingSE) PlaySE(AudioName::SE_UNLOCKING);
+      isUnlockingSE = true;
+    } else {
+      StopUnlockingSE();
+    }
+  }
+
+  // 3. The tutorial's "stand at a stall" step is done.
+  if (UserData::TutorialIndex == 9) {
+    UserData::TutorialIndex = 10;
+    PlaySE(AudioName::SE_CLICK_1);
+  }
+
+  // 4. Paid in full: a coin stall opens, a video stall asks for its video.
+  if (unlockPrice <= 0) {
+    if (NeedUnlockByAd) {
+      SetUIStatus(1);
+      // A repeated ask keeps a single answer.
+      AdManager::RewardVideoComplete.Unsubscribe(this, &TheStore::AdCallbackSuccess);
+      AdManager::RewardVideoComplete.Subscribe(this, &TheStore::AdCallbackSuccess);
+      if (AdManager* ads = AdManager::Instance())
+        ads->ShowRewardVideo();
+      else
+        AdCallbackSuccess(false);
+    } else {
+      Unlock();
+    }
+  }
+
+  // 5. What is left is remembered.
+  if (data) data->currentPrice = unlockPrice;
+  UpdatePriceView();
+}
+
+void TheStore::AdCallbackSuccess(bool success) {
+  AdManager::RewardVideoComplete.Unsubscribe(this, &TheStore::AdCallbackSuccess);
+  SetUIStatus(0);
+  if (success && !isUnlocked) Unlock();
+}
+
+void TheStore::Unlock() {
+  StopUnlockingSE();
+  PlaySE(AudioName::POWERUPDRINK_POPUP);
+  unlockPrice = 0;
+  isUnlocked = true;
+  SetUIStatus(2);
+  data->currentPrice = 0;
+  data->storeStatus = 1;
+  UnlockStore();
+  if (UserData::TutorialIndex == 7)
+    UserData::TutorialIndex = 8;
+  else
+    wasShowPopup = true;
+}
+
+void TheStore::UnlockStore() {
+  // 1. The next stalls come into reach; stalls 2 and 7 open two at once.
+  if (UserData::StoreUnlockedId < MyLevel)
+    UserData::StoreUnlockedId = MyLevel == 2 || MyLevel == 7 ? MyLevel + 1 : MyLevel;
+  // 2.
+  if (GameManager* gm = GameManager::Instance(); gm && gm->IsSpeedUp) SpeedUp(true);
+  // 3. One level per stall, with the news of what it opens.
+  const int level = UserData::GameLevel + 1;
+  UserData::GameLevel = level;
+  if (GameManager* gm = GameManager::Instance()) {
+    if (level == 7)
+      gm->ShowUnlockRanchArea();
+    else if (level == 11)
+      gm->ShowUnlockSeaArea();
+    else if (level <= 14)
+      gm->ShowLevelUpPopUp();
+  }
+  // 4.
+  ShowBought();
+  LoadStall3D(1);
+  Save();
+  OpenSale();
+}
+
+void TheStore::FarAway() {
+  StopUnlockingSE();
+  wasShowPopup = false;
+  HideCirlceFill();
+  // A video stall starts its count again; a coin stall keeps what was paid.
+  if (NeedUnlockByAd && !isUnlocked) {
+    unlockPrice = kAdFrames;
+    UpdatePriceView();
+  }
+}
+
+void TheStore::StopUnlockingSE() {
+  if (isUnlockingSE) StopSE(AudioName::SE_UNLOCKING);
+  isUnlockingSE = false;
+}
+
+void TheStore::HideCirlceFill() {
+  countDownShowPopup = kPopupFrames;
+  RedrawPopupCircle();
+  SetActive(popUpCircleGroup, false);
+  SetActive(infoGroup, true);
+}
+
+void TheStore::RedrawPopupCircle() {
+  if (popUpCircleFill)
+    popUpCircleFill->arcDegrees =
+        static_cast<float>(countDownShowPopup) * 360.f / static_cast<float>(kPopupFrames);
+}
+
+// --- Upgrades, speed-up, area -------------------------------------------------------------
+
+void TheStore::UpdateStoreLevel() {
+  if (!data) return;
+  storeLevel += 1;
+  data->storeLevel = storeLevel;
+  Save();
+  if (storeLevelLabel) storeLevelLabel->text = std::to_string(storeLevel);
+  LoadStall3D(storeLevel);
+}
+
+void TheStore::UpdateSpeedLevel() {
+  if (!data) return;
+  speedLevel += 1;
+  data->speedLevel = speedLevel;
+  Save();
+  if (speedLevelLabel) speedLevelLabel->text = std::to_string(speedLevel);
+}
+
+void TheStore::SpeedUp(bool value) {
+  isSpeedUp = value;
+  SetActive(speedUpParticle, value);
+}
+
+void TheStore::OnSwitchScene(SceneType scene) {
+  if (IsActive && isUnlocked) SetActive(Group3D, scene == SceneType::Store);
+}
+
+// --- Sales --------------------------------------------------------------------------------
+
+void TheStore::OpenSale() {
+  StoreManager* manager = StoreManager::Instance();
+  for (int i = 0; i < kCustomers; ++i) {
+    nf::GameObject* obj =
+        manager ? scene().Instantiate(manager->theCustomerBase, &transform()) : nullptr;
+    TheCustomer* customer = obj ? obj->GetComponent<TheCustomer>() : nullptr;
+    if (!customer) continue;
+    obj->name = "CustomerList[" + std::to_string(i) + "]";
+    obj->transform().localPosition = WayPaths[1] + nf::Vec3(static_cast<float>(i), 0, 0);
+    obj->SetActive(i < kCustomers - 1);
+    CustomerList.emplace_back(customer);
+  }
+  if (CustomerList.size() != kCustomers) return;
+  isFirstStart = true;
+  StartRoutine(SaleSequence());
+}
+
+float TheStore::FirstWait() const {
+  if (isSpeedUp) return 0.5f;
+  return static_cast<float>(nf::Random::Range(2, 4)) - 0.1f * static_cast<float>(speedLevel - 1);
+}
+
+float TheStore::OutOfStockWait() const {
+  return (isSpeedUp ? 2.5f : 3.5f) - 0.2f * static_cast<float>(speedLevel - 1);
+}
+
+nf::Routine TheStore::SaleSequence() {
+  // 1.
+  if (isFirstStart) {
+    co_await nf::Wait(FirstWait());
+    isFirstStart = false;
+  }
+  while (true) {
+    // 2. Nothing to cook with: every stall waits for the next delivery.
+    if (UserData::VatMiCuaHang <= 0) {
+      if (UserData::GameLevel > 1)
+        if (StoreManager* manager = StoreManager::Instance()) manager->ShowPopupOutOfVegetable();
+      co_await nf::Wait(OutOfStockWait());
+      continue;
+    }
+
+    // 3. The next customer steps up to the counter; the queue moves up behind.
+    SetActive(bowl3D, true);
+    nf::Handle<TheCustomer> eater = CustomerList[static_cast<size_t>(eatingIndex)];
+    if (!eater) co_return;
+    {
+      const float walk = isSpeedUp ? 0.5f : 1.f;
+      eater->WalkAndEat(walk, 0);
+      nf::Tween::MoveLocal(eater->gameObject(), WayPaths[2], walk);
+      nf::Tween::RotateLocal(eater->gameObject(), nf::EulerDegrees(0, kCounterYaw, 0), 1.5f * walk);
+    }
+    for (const auto& c : CustomerList) {
+      if (!c || c == eater || c == leaving_ || !c->gameObject().activeSelf()) continue;
+      c->Walk(0.75f, 0.25f);
+      nf::Tween::MoveLocal(c->gameObject(), c->transform().localPosition + kQueueStep, 0.75f)
+          ->SetDelay(0.25f);
+    }
+
+    // 4. The bowl passes to the customer.
+    co_await nf::Wait(StepWait(speedLevel, isSpeedUp));
+    SetActive(bowl3D, false);
+
+    // 5. Whoever left comes back at the end of the queue.
+    co_await nf::Wait(StepWait(speedLevel, isSpeedUp));
+    for (const auto& c : CustomerList) {
+      if (!c || c->gameObject().activeSelf()) continue;
+      c->gameObject().SetActive(true);
+      c->transform().localPosition = WayPaths[0];
+      c->Walk(1.f, 0.f);
+      nf::Tween::MoveLocal(c->gameObject(), WayPaths[0] + kQueueStep, 1.f);
+    }
+
+    // 6. The customer pays and walks off.
+    co_await nf::Wait(StepWait(speedLevel, isSpeedUp));
+    if (!eater) co_return;
+    CheckBill();
+    {
+      const float walk = isSpeedUp ? 0.5f : 1.f;
+      nf::Tween::MoveLocal(eater->gameObject(), WayPaths[3], walk);
+      nf::Tween::RotateLocal(eater->gameObject(), nf::EulerDegrees(0, kLeaveYaw, 0), kLeaveTurn);
+      eater->GoOutAndHide(walk);
+      leaving_ = eater;
+    }
+
+    // 7.
+    co_await nf::Wait(kNextCustomerWait);
+    eatingIndex = (eatingIndex + 1) % kCustomers;
+  }
+}
+
+void TheStore::CheckBill() {
+  const int g = UserData::GameLevel;
+  const int s = storeLevel;
+  int bill = g + s + 10;
+
+  // 1. Vegetables: bigger portions at higher levels, now and then.
+  int v = 1;
+  if (g >= 12) {
+    if (s >= 9 && Roll(90))
+      v = 4;
+    else if (s >= 7 && Roll(70))
+      v = 3;
+    else if (s >= 5 && Roll(50))
+      v = 2;
+  } else if (g >= 9) {
+    if (s >= 7 && Roll(80))
+      v = 3;
+    else if (s >= 5 && Roll(60))
+      v = 2;
+  } else if (g >= 6 && s >= 5 && Roll(70)) {
+    v = 2;
+  }
+
+  // 2. The noodles; another stall may have taken the last unit since the cycle began.
+  if (UserData::VatMiCuaHang > 0) UserData::VatMiCuaHang -= 1;
+
+  // 3.
+  if (Take(UserData::GiaCuaHang, v)) bill += g + s + 11;
+  if (Take(UserData::BapCaiCuaHang, v)) bill += g + s + 12;
+  if (Take(UserData::BapCuaHang, v)) bill += g + s + 13;
+  if (Take(UserData::NamCuaHang, v)) bill += g + s + 14;
+  if (Take(UserData::OtCuaHang, v)) bill += g + s + 15;
+
+  // 4. Ranch goods.
+  int r = 1;
+  if (g >= 11) {
+    if (s >= 8 && Roll(70))
+      r = 3;
+    else if (s >= 5)
+      r = 2;
+  } else if (g >= 7 && s >= 5 && Roll(70)) {
+    r = 2;
+  }
+  if (Take(UserData::TrungGaCuaHang, r)) bill += g + s + 16;
+  if (Take(UserData::ThitGaCuaHang, r)) bill += g + s + 17;
+  if (Take(UserData::ThitHeoCuaHang, r)) bill += g + s + 18;
+
+  // 5. Cheese and butter, one slice each.
+  if (Take(UserData::PhoMaiCuaHang, 1)) bill += g + s + 19;
+  if (Take(UserData::BoCuaHang, 1)) bill += g + s + 20;
+
+  // 6. Sea goods.
+  int w = 1;
+  if (g >= 13) {
+    if (s >= 8 && Roll(70))
+      w = 3;
+    else if (s >= 6)
+      w = 2;
+  } else if (g >= 11 && s >= 6 && Roll(70)) {
+    w = 2;
+  }
+  if (Take(UserData::RongCuaHang, w)) bill += g + s + 17;
+  if (Take(UserData::MucCuaHang, w)) bill += g + s + 18;
+  if (Take(UserData::TomCuaHang, w)) bill += g + s + 19;
+  if (Take(UserData::CuaCuaHang, w)) bill += g + s + 20;
+
+  // 7. A full counter still takes the money, just not another coin.
+  if (!data) return;
+  data->coinGet += bill;
+  if (data->coinCount < limitCoinAmount) {
+    data->coinCount += 1;
+    GenerateCoin();
+  }
+}
+
+// --- Coins on the counter -----------------------------------------------------------------
+
+void TheStore::ResetCoinLayout() {
+  const nf::Vec3 at = transform().position();
+  coinPosY = 0.f;
+  countCoin = 0;
+  coinX = 0;
+  coinPosx = at.x + kCoinRowOffsetX;
+  coinPosz = at.z;
+}
+
+void TheStore::GenerateCoin() {
+  nf::GameObject* coin = nullptr;
+  // Collected coins are laid out again before new ones are made.
+  while (!coin && !CoinListPool.empty()) {
+    coin = CoinListPool.front().Get();
+    CoinListPool.pop_front();
+  }
+  if (!coin) {
+    GameManager* gm = GameManager::Instance();
+    if (gm && !gm->Cash3D.empty()) coin = scene().Instantiate(gm->Cash3D, transform().parent());
+  }
+  if (coin) {
+    nf::Tween::KillAll(*coin);
+    coin->SetActive(true);
+    coin->transform().localScale = nf::Vec3(1.f);
+    coin->transform().SetPosition(transform().position() + nf::Vec3(0, coinPosY, 0));
+    coin->transform().SetEulerAngles(nf::Vec3(0, nf::Random::Range(-5.f, 5.f), 0));
+    CoinList.emplace_back(coin);
+    nf::Tween::Jump(*coin,
+                    nf::Vec3(coinPosx + kCoinPitch * static_cast<float>(coinX), coinPosY, coinPosz),
+                    kCoinJumpPower, 1, kCoinJump);
+  }
+  countCoin += 1;
+  coinX += 1;
+  const nf::Vec3 at = transform().position();
+  if (countCoin % 15 == 0) {
+    coinX = 0;
+    coinPosz = at.z;
+    coinPosY += kCoinLayerHeight;
+    coinPosx = at.x + kCoinRowOffsetX;
+  } else if (countCoin % 5 == 0) {
+    coinX = 0;
+    coinPosz += 1.f;
+    coinPosx = at.x + kCoinRowOffsetX;
+  }
+}
+
+void TheStore::GetCoin(nf::Vec3 position) {
+  if (countCoin <= 0) {
+    if (MyLevel == 1 && UserData::TutorialIndex == 10) UserData::TutorialIndex = 11;
+    return;
+  }
+  // 1.
+  if (!wasStolen) PlaySE(AudioName::SE_MIXKIT_1);
+  ResetCoinLayout();
+
+  // 2. Every other coin flies to the collector, one after another; the rest vanish at once.
+  float delay = 0.f;
+  for (size_t i = CoinList.size(); i-- > 0;) {
+    nf::GameObject* coin = CoinList[i].Get();
+    if (!coin) continue;
+    if (coin->activeSelf() && !wasStolen) {
+      if (i % 2 == 1) {
+        coin->SetActive(false);
+      } else {
+        nf::Tween::KillAll(*coin);
+        nf::Tween::Jump(*coin, position, kCoinJumpPower, 1, kCoinJump)
+            ->SetDelay(delay)
+            ->OnComplete([h = nf::Handle<nf::GameObject>(coin)] {
+              if (h) h->SetActive(false);
+            });
+        nf::Tween::Scale(*coin, nf::Vec3(kCoinCollectedScale), kCoinJump)->SetDelay(delay);
+        delay += kCoinFlightStagger;
+      }
+    } else {
+      coin->SetActive(false);
+    }
+    // Every coin goes back for the next bills, hidden ones included.
+    if (static_cast<int>(CoinListPool.size()) < limitCoinAmount)
+      CoinListPool.emplace_back(coin);
+    else
+      scene().Destroy(*coin);
+  }
+  CoinList.clear();
+
+  // 3.
+  if (!wasStolen && data) {
+    UserData::Coins = UserData::Coins + data->coinGet;
+    CustomVibration::Do(EVibrationType::VibrateLight_Pop);
+  }
+  // 4.
+  if (data) {
+    data->coinGet = 0;
+    data->coinCount = 0;
+  }
+  if (UserData::TutorialIndex == 10) UserData::TutorialIndex = 11;
+  wasStolen = false;
+}
+
+void TheStore::WasStolen() {
+  wasStolen = true;
+  for (const auto& coin : CoinList)
+    if (coin) coin->SetActive(false);
+}
+
+int TheStore::GetCurrentCoinPrice() const {
+  // A thief drops countCoin - 15 coins; with none to drop there is no price to split.
+  const int dropped = countCoin - 15;
+  return dropped > 0 && data ? data->coinGet / dropped : 0;
+}
+
+void TheStore::GetCoinBackFromThief(int dropAmount) {
+  if (countCoin == 0) return;
+  const size_t shown =
+      CoinList.size() - std::min(CoinList.size(), static_cast<size_t>(std::max(0, dropAmount)));
+  for (size_t i = 0; i < shown; ++i)
+    if (CoinList[i]) CoinList[i]->SetActive(true);
+  wasStolen = false;
+}

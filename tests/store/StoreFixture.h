@@ -1,0 +1,137 @@
+#pragma once
+// The store street's stalls in a headless scene over a fresh save store, with the area manager,
+// the store manager and the sound-effect player on a recording device; frames on game time, and
+// a restart that keeps the store.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Haptics.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/core/UserData.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelUpManager.h"
+#include "game/presentation/SEManager.h"
+#include "game/presentation/SoundDevice.h"
+#include "game/store/StoreManager.h"
+#include "game/store/TheCustomer.h"
+#include "game/store/TheStore.h"
+#include "scene/store/Stalls.h"
+#include "tests/audio/AudioFixture.h"
+
+namespace store::test {
+
+using Request = nf::NullAudioDevice::Request;
+
+class StoreFixture : public nf::AudioFixture {
+ protected:
+  void SetUp() override {
+    AudioFixture::SetUp();
+    for (const char* clip : {"SE_unlocking", "powerupdrink_popup", "SE_mixkit_1", "SE_Click_1"})
+      WriteWav(std::string("Audio/SE/") + clip + ".wav", 2.0);
+    device = std::make_unique<nf::NullAudioDevice>(root, nf::AudioDevice::kDefaultChannels,
+                                                   [this] { return now; });
+    SoundDevice::Install(device.get());
+    UserData::ResetForTests();
+    UserData::Install(store);
+    nf::Haptics::ClearRequests();
+    nf::Random::Seed(11);
+  }
+  void TearDown() override {
+    scene.reset();
+    SoundDevice::Install(nullptr);
+    UserData::ResetForTests();
+    nf::Haptics::ClearRequests();
+    AudioFixture::TearDown();
+  }
+
+  // A new scene as a launch builds it, past its first frame; `beforeStart` runs once it is built.
+  void Launch(const std::function<void()>& beforeStart = [] {}) {
+    scene.reset();
+    scene.emplace();
+    scene->CreateObject("AudioManager").AddComponent<SEManager>();
+    gm = &scene->CreateObject("GameManager").AddComponent<GameManager>();
+    gm->levelUpManager = &scene->CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
+    manager = &scene->CreateObject("StoreManager").AddComponent<StoreManager>();
+    nf::GameObject& storeRoot = scene->CreateObject("Store");
+    storeRoot.transform().localPosition = nf::Vec3(-45.25f, 0, -58.25f);
+    nf::GameObject& hud = scene->CreateObject("Hud");
+    BuildStalls(*scene, storeRoot.transform(), hud.transform());
+    beforeStart();
+    Run(1);
+  }
+  // A new player on a new device: for tables of cases, each from scratch.
+  void Fresh() {
+    scene.reset();
+    UserData::ResetForTests();
+    UserData::Install(store = std::make_shared<nf::MemoryKeyValueStore>());
+  }
+  // Quits (stalls save their records) and launches again on the same store.
+  void Restart() {
+    scene->ApplicationQuit();
+    Launch();
+  }
+  void EnterStore() { gm->FinishedInterStoreClick(); }
+
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      now += 1.0 / 60.0;
+      scene->Frame(1.f / 60.f);
+    }
+  }
+  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+  // The walker standing at the stall: one call a frame.
+  void StandAt(TheStore& stall, int frames, bool dragging = false) {
+    for (int i = 0; i < frames; ++i) {
+      stall.SetIsNearlyPlayer(true, dragging);
+      Run(1);
+    }
+  }
+  int BuyByStanding(TheStore& stall, int limit = 500) {
+    int frames = 0;
+    while (!stall.isUnlocked && frames < limit) {
+      StandAt(stall, 1);
+      ++frames;
+    }
+    return frames;
+  }
+
+  // A stall bought in an earlier session, with its levels.
+  void SaveBought(int storeIndex, int storeLevel = 1, int speedLevel = 1) {
+    UserData::SaveStore(storeIndex, StoreData{1, storeLevel, 0, 0, 0, speedLevel});
+  }
+
+  TheStore& Stall(int storeIndex) const {
+    nf::GameObject* obj = scene->Find("TheStore[" + std::to_string(storeIndex) + "]");
+    EXPECT_NE(obj, nullptr) << storeIndex;
+    return *obj->GetComponent<TheStore>();
+  }
+  static nf::GameObject& Child(const nf::Component& c, const std::string& name) {
+    nf::Transform* t = c.transform().Find(name);
+    EXPECT_NE(t, nullptr) << name;
+    return t->gameObject();
+  }
+  size_t CoinObjects() const { return scene->FindAll("Cash3D").size(); }
+
+  long PlayCount(const std::string& clip) const {
+    long n = 0;
+    for (const Request& r : device->Requests())
+      if (r.kind == Request::Kind::Play && r.clip == clip) ++n;
+    return n;
+  }
+
+  std::shared_ptr<nf::MemoryKeyValueStore> store = std::make_shared<nf::MemoryKeyValueStore>();
+  std::unique_ptr<nf::NullAudioDevice> device;
+  std::optional<nf::Scene> scene;
+  GameManager* gm = nullptr;
+  StoreManager* manager = nullptr;
+};
+
+}  // namespace store::test
