@@ -4,7 +4,8 @@
 set -eu
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 here=$(cd "$(dirname "$0")" && pwd)
-build=${FUZZ_BUILD_DIR:-/tmp/noodlefarm-fuzz}
+# Beside the other build folders of this checkout, so two checkouts never share one.
+build=${FUZZ_BUILD_DIR:-$(dirname "$here")/build-fuzz}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j2
 corpus="$build/corpus"

@@ -95,5 +95,8 @@ void WireFarmArea(SceneContext& ctx) {
     farmer->buttonControlBtn = button->GetComponent<nf::Button>();
   }
   farmer->storeButton = under(ctx.hud, "ListButton[3]");
+  // The upgrade pads the game level reveals: the barn's and the noodle factory's.
+  ctx.gameManager.barnUpgradeTrigger = pad;
+  if (farmer->nhaMayMi) ctx.gameManager.factoryUpgradeTrigger = farmer->nhaMayMi->vendorPoint;
   farmer->myCamera = ctx.scene.FindObjectOfType<nf::Camera>(true);
 }
