@@ -31,6 +31,7 @@ void BuildGameScene(nf::Scene& scene) {
   BuildBarArea(ctx);
   BuildHud(ctx);
   WireFarmArea(ctx);
+  WireStoreArea(ctx);
 
   // The camera hangs under a rig that follows the walker of the area on screen.
   nf::GameObject& rigObject = scene.CreateObject("CameraRig", &root.transform());

@@ -44,8 +44,9 @@ void BuildSeaArea(SceneContext& ctx);
 void BuildStoreArea(SceneContext& ctx);
 void BuildBarArea(SceneContext& ctx);
 void BuildHud(SceneContext& ctx);
-// After the interface exists: hands the farm's farmer what lives elsewhere in the scene.
+// After the interface exists: hands the walkers what lives elsewhere in the scene.
 void WireFarmArea(SceneContext& ctx);
+void WireStoreArea(SceneContext& ctx);
 
 // The outdoor areas' camera: tipped down, looking along +z, from this far off the point it frames.
 inline const nf::Vec3 kCameraAngles(50.f, 0.f, 0.f);

@@ -1,9 +1,11 @@
 // The store street: a road, a tiled pavement, shophouses with awnings and paper lanterns,
 // framed around the walker's rectangle x -67..-23.5, z -75.5..-41.
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
+#include "scene/store/Stalls.h"
+#include "scene/store/StoreManagerScene.h"
 
 namespace {
 const nf::Vec3 kStoreCentre(-45.25f, 0.f, -58.25f);
@@ -51,9 +53,22 @@ void BuildStoreArea(SceneContext& ctx) {
   Prop(s, "Bush", "bush", at, nf::Vec3(-8, 0, -16), 0, 1.6f);
   Prop(s, "Bush", "bush", at, nf::Vec3(7, 0, -17), 70, 1.6f);
 
-  nf::GameObject& walker = Prop(s, "PlayerStore", "farmer", root, nf::Vec3(0, 0, 4), 180, 1.7f);
-  ctx.playerStore = &walker.AddComponent<PlayerStore>();
+  // The manager first: the stalls hand it their customer template and coin.
+  BuildStoreManager(s, root, ctx.hud);
+  BuildStalls(s, root, ctx.hud);
+  nf::GameObject& walker = *s.Find("PlayerStore");
+  ctx.playerStore = walker.GetComponent<PlayerStore>();
+  if (nf::Transform* first = root.Find("TheStore[0]"))
+    if (nf::Transform* second = root.Find("TheStore[1]"))
+      if (nf::Transform* coins = first->Find("coinZone"))
+        PointStoreTutorial(first->gameObject(), second->gameObject(), coins->gameObject());
 
   ctx.framing[static_cast<size_t>(SceneType::Store)] = {
-      kStoreCentre + nf::Vec3(0, 0, 8) + kCameraOffset, kCameraAngles, 14.5f, Hex(0xF6D8B0), {}};
+      walker.transform().position() + kCameraOffset, kCameraAngles, 14.5f, Hex(0xF6D8B0), &walker};
+}
+
+void WireStoreArea(SceneContext& ctx) {
+  if (!ctx.playerStore) return;
+  if (nf::Transform* farmButton = ctx.hud.Find("ListButton[0]"))
+    ctx.playerStore->farmButton = &farmButton->gameObject();
 }

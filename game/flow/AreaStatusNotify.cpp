@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/Define.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "game/flow/SetLockOtherTouch.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"

@@ -8,7 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Player.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "game/flow/PopupViewAds.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/core/Define.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Player.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "game/presentation/SEManager.h"
 
 void PopupViewAds::OnEnable() {

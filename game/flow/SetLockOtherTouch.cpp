@@ -2,7 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/Player.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "game/flow/RanchPlayer.h"
 #include "game/flow/SeaPlayer.h"
 

@@ -1,7 +1,7 @@
 #include "game/flow/TitleManager.h"
 
 #include "game/core/DelayMethod.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "game/flow/SetLockOtherTouch.h"
 
 void TitleManager::HideTitle() {

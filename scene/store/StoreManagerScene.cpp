@@ -285,7 +285,7 @@ void OutOfVegetable(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
                           28, kInk)
                          .GetComponent<nf::Label>();
   text.lineSpacing = 1.2f;
-  nf::GameObject& ok = Widget(s, "ButtonOK", at, kCentre, Vec2(0, -90), Vec2(180, 76));
+  nf::GameObject& ok = Widget(s, "outOfVegetableButtonOK", at, kCentre, Vec2(0, -90), Vec2(180, 76));
   AddSprite(ok, "btn_ok");
   ButtonOn(ok, m, &StoreManager::OnButtonClosePopupOutOfVegetable);
   Text(s, "Caption", ok.transform(), Vec2(0, 4), Vec2(160, 56), "OK", 34, Color{}, 3,
@@ -328,7 +328,7 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
   nf::GameObject& top =
       Widget(s, "topFrame", panel.transform(), kCentre, Vec2(0, 14), Vec2(170, 40));
   AddSprite(top, "stock_frame_top").raycastTarget = false;
-  Text(s, "Title", top.transform(), Vec2(0, 2), Vec2(160, 34), Localized("ざいこ", "库存"), 22,
+  Text(s, "stockTitle", top.transform(), Vec2(0, 2), Vec2(160, 34), Localized("ざいこ", "库存"), 22,
        Color{}, 2, kOutline);
   nf::GameObject& middle =
       Widget(s, "frameScale", panel.transform(), kCentre, Vec2(0, -6), Vec2(170, 110));

@@ -3,7 +3,7 @@
 #include "game/core/DateTime.h"
 #include "game/flow/ButtonGoToBar.h"
 #include "game/flow/Player.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "tests/flow/GameSceneFixture.h"
 
 namespace flow::test {

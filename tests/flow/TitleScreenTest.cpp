@@ -1,7 +1,7 @@
 // The title overlay and its settings panel, pressed through the scene.
 #include "engine/device/Haptics.h"
 #include "game/flow/Player.h"
-#include "game/flow/PlayerStore.h"
+#include "game/store/PlayerStore.h"
 #include "tests/flow/GameSceneFixture.h"
 
 namespace flow::test {

@@ -118,7 +118,7 @@ TEST_F(StoreManagerTest, TheOutOfStockNoticeShowsOncePerVisitAndNeverOverThePopu
   EXPECT_TRUE(Shown("popupOutOfVegetable"));
   EXPECT_TRUE(walker->IsOtherPopUp);
   EXPECT_EQ(manager->isShowingUIStatus, 1);
-  ASSERT_TRUE(Press("ButtonOK"));
+  ASSERT_TRUE(Press("outOfVegetableButtonOK"));
   EXPECT_FALSE(Shown("popupOutOfVegetable"));
   EXPECT_FALSE(walker->IsOtherPopUp);
   EXPECT_EQ(manager->isShowingUIStatus, 0);
