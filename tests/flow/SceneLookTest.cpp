@@ -2,63 +2,36 @@
 // (look at them when changing the scene), and checks that the world, not only the sky, is drawn.
 #include <memory>
 
-#include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GlContext.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "tests/flow/GameSceneFixture.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "tests/support/OffscreenView.h"
 
 namespace flow::test {
 namespace {
-
-constexpr int kWidth = 540, kHeight = 960;
 
 class SceneLookTest : public GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    const nf::Log::Sink previous = nf::Log::SetSink([this](std::string_view line) { why = line; });
-    context = nf::GlContext::Create({.offscreen = true, .vsync = false});
-    nf::Log::SetSink(previous);
-    if (!context) GTEST_SKIP() << "no GL context can be created here: " << why;
-    renderer = std::make_unique<nf::GlRenderer>(context->dialect(), kWidth, kHeight);
+    view = std::make_unique<nf::test::OffscreenView>();
+    if (!view->ok()) GTEST_SKIP() << "no GL context can be created here: " << view->why();
   }
   void TearDown() override {
-    // The scene's textures belong to the renderer's context: the scene goes first.
-    scene.reset();
-    renderer.reset();
-    context.reset();
+    scene.reset();  // its textures belong to the view's context
+    view.reset();
     GameSceneFixture::TearDown();
   }
 
   // Renders the current frame; true when the middle of the screen shows something besides sky.
   bool Shoot(const std::string& name) {
-    auto& ui = scene->Service<nf::UiSystem>();
-    nf::Camera* camera = nf::Camera::Main(*scene);
-    ui.SetCamera(camera->transform().rotation());
-    nf::FrameDrawLists lists;
-    ui.BuildDrawLists(lists, *renderer, kWidth, kHeight);
-    renderer->Render(*scene, lists);
-    const auto path = std::filesystem::temp_directory_path() / ("noodlefarm-" + name + ".png");
-    if (!renderer->Screenshot(path.string())) return false;
-    int w = 0, h = 0, n = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &n, 4),
-                                                           stbi_image_free);
-    if (!pixels || w != kWidth || h != kHeight) return false;
-    const unsigned char* p = pixels.get() + (static_cast<size_t>(h / 2) * w + w / 2) * 4;
-    const nf::Color sky = camera->backgroundColor;
+    const auto rgba = view->Shoot(*scene, name);
+    if (rgba.empty()) return false;
+    const unsigned char* p = nf::test::OffscreenView::At(rgba, nf::Vec2(0.f));
+    const nf::Color sky = nf::Camera::Main(*scene)->backgroundColor;
     auto near = [](unsigned char c, float f) { return std::abs(c - f * 255.f) < 3.f; };
     return !(near(p[0], sky.r) && near(p[1], sky.g) && near(p[2], sky.b));
   }
 
-  std::string why;
-  std::unique_ptr<nf::GlContext> context;
-  std::unique_ptr<nf::GlRenderer> renderer;
+  std::unique_ptr<nf::test::OffscreenView> view;
 };
 
 TEST_F(SceneLookTest, EveryAreaIsDrawn) {

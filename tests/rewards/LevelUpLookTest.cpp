@@ -2,64 +2,36 @@
 // them when changing the popup), and checks that the popup's panel is drawn over the shade.
 #include <memory>
 
-#include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GlContext.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "game/rewards/CoinRewardManager.h"
 #include "tests/rewards/RewardsFixture.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "tests/support/OffscreenView.h"
 
 namespace rewards::test {
 namespace {
-
-constexpr int kWidth = 540, kHeight = 960;
 
 class LevelUpLookTest : public RewardsFixture {
  protected:
   void SetUp() override {
     RewardsFixture::SetUp();
-    const nf::Log::Sink previous = nf::Log::SetSink([this](std::string_view line) { why = line; });
-    context = nf::GlContext::Create({.offscreen = true, .vsync = false});
-    nf::Log::SetSink(previous);
-    if (!context) GTEST_SKIP() << "no GL context can be created here: " << why;
-    renderer = std::make_unique<nf::GlRenderer>(context->dialect(), kWidth, kHeight);
+    view = std::make_unique<nf::test::OffscreenView>();
+    if (!view->ok()) GTEST_SKIP() << "no GL context can be created here: " << view->why();
   }
   void TearDown() override {
-    // The scene's textures belong to the renderer's context: the scene goes first.
-    scene.reset();
-    renderer.reset();
-    context.reset();
+    scene.reset();  // its textures belong to the view's context
+    view.reset();
     RewardsFixture::TearDown();
   }
 
   // Renders the current frame; true when the pixel at the canvas point is light, as the cream
   // panel is and the shaded world is not.
   bool Shoot(const std::string& name, nf::Vec2 canvasPoint) {
-    auto& ui = scene->Service<nf::UiSystem>();
-    ui.SetCamera(nf::Camera::Main(*scene)->transform().rotation());
-    nf::FrameDrawLists lists;
-    ui.BuildDrawLists(lists, *renderer, kWidth, kHeight);
-    renderer->Render(*scene, lists);
-    const auto path = std::filesystem::temp_directory_path() / ("noodlefarm-" + name + ".png");
-    if (!renderer->Screenshot(path.string())) return false;
-    int w = 0, h = 0, n = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &n, 4),
-                                                           stbi_image_free);
-    if (!pixels || w != kWidth || h != kHeight) return false;
-    const int x = kWidth / 2 + static_cast<int>(canvasPoint.x);
-    const int y = kHeight / 2 - static_cast<int>(canvasPoint.y);
-    const unsigned char* p = pixels.get() + (static_cast<size_t>(y) * w + x) * 4;
+    const auto rgba = view->Shoot(*scene, name);
+    if (rgba.empty()) return false;
+    const unsigned char* p = nf::test::OffscreenView::At(rgba, canvasPoint);
     return p[0] > 200 && p[1] > 180 && p[2] > 140;
   }
 
-  std::string why;
-  std::unique_ptr<nf::GlContext> context;
-  std::unique_ptr<nf::GlRenderer> renderer;
+  std::unique_ptr<nf::test::OffscreenView> view;
 };
 
 TEST_F(LevelUpLookTest, TheLevelUpPopupIsDrawnOverTheFarm) {
