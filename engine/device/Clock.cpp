@@ -55,8 +55,8 @@ int64_t Clock::UtcOffsetAtLocal(int64_t localTicks) {
   const Zone* fit = nullptr;
   for (const Zone& c : candidates) {
     if (ZoneAtUtc(localTicks - c.offsetTicks).offsetTicks != c.offsetTicks) continue;
-    // Two fits: the wall-clock time happens twice; standard time wins, as on the platform the
-    // specification was written for.
+    // Two fits: the wall-clock time happens twice; standard time wins, as on the phones the
+    // game's saved times come from.
     if (!fit || (fit->dst && !c.dst)) fit = &c;
   }
   if (fit) return fit->offsetTicks;

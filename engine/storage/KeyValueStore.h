@@ -15,8 +15,8 @@ class KeyValueStore {
 
   virtual ~KeyValueStore() = default;
 
-  // A read returns the default when the key is absent or holds another type (as the platform
-  // store the specification names does: an integer read of a string entry gives the default).
+  // A read returns the default when the key is absent or holds another type (as a phone's
+  // preference store does: an integer read of a string entry gives the default).
   int32_t GetInt(const std::string& key, int32_t def = 0) const;
   float GetFloat(const std::string& key, float def = 0.f) const;
   // Empty when absent (or when the entry is not a string).

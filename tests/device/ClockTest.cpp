@@ -43,7 +43,7 @@ class ClockZone : public ::testing::Test {
 TEST(ClockCivil, TicksCountFromYearOne) {
   EXPECT_EQ(At(1, 1, 1), 0);
   EXPECT_EQ(At(1970, 1, 1), Clock::UnixEpochTicks);
-  // The house-ad default time of Part 1.1, as the platform counts it.
+  // The house-ad button's default time stamp, as the platform counts it.
   EXPECT_EQ(At(2000, 1, 1, 16, 32, 0), 630'823'411'200'000'000);
   // The last tick of 9999.
   EXPECT_EQ(Clock::TicksFromCivil({9999, 12, 31, 23, 59, 59, 9'999'999}),

@@ -11,9 +11,9 @@ namespace nf::synth {
 namespace {
 using Kind = Biquad::Kind;
 
-Wave ToneAt(ToneSpec spec, double freq) {
-  spec.freq = freq;
-  return Tone(spec);
+Wave ToneAt(ToneSpec params, double freq) {
+  params.freq = freq;
+  return Tone(params);
 }
 
 // --- families -------------------------------------------------------------------------------

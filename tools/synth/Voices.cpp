@@ -26,45 +26,45 @@ double Sweep(double from, double to, double t, double over) {
 
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
-Wave Tone(const ToneSpec& spec) {
-  Wave out(spec.seconds);
+Wave Tone(const ToneSpec& params) {
+  Wave out(params.seconds);
   const double dt = 1.0 / kSampleRate;
-  const double glide = spec.glide > 0.0 ? spec.glide : spec.seconds;
-  for (const Partial& p : spec.partials) {
+  const double glide = params.glide > 0.0 ? params.glide : params.seconds;
+  for (const Partial& p : params.partials) {
     double phase = 0.0;
     for (size_t i = 0; i < out.Size(); ++i) {
       double t = static_cast<double>(i) * dt;
-      double f = Sweep(spec.freq, spec.freqEnd, t, glide) * p.ratio;
-      if (spec.vibratoHz > 0.0) {
-        f *= std::pow(2.0, spec.vibratoCents / 1200.0 * std::sin(kTwoPi * spec.vibratoHz * t));
+      double f = Sweep(params.freq, params.freqEnd, t, glide) * p.ratio;
+      if (params.vibratoHz > 0.0) {
+        f *= std::pow(2.0, params.vibratoCents / 1200.0 * std::sin(kTwoPi * params.vibratoHz * t));
       }
       phase += kTwoPi * f * dt;
       if (f > kSampleRate * 0.45) continue;  // above what the file can hold
-      double decay = spec.decay / p.decayScale;
+      double decay = params.decay / p.decayScale;
       out[i] += static_cast<float>(p.gain * std::sin(phase) *
-                                   Envelope(t, spec.seconds, spec.attack, decay, spec.release));
+                                   Envelope(t, params.seconds, params.attack, decay, params.release));
     }
   }
   return out;
 }
 
-Wave FilteredNoise(const NoiseSpec& spec) {
-  Wave out(spec.seconds);
-  Noise noise(spec.seed);
+Wave FilteredNoise(const NoiseSpec& params) {
+  Wave out(params.seconds);
+  Noise noise(params.seed);
   Biquad filter;
   const double dt = 1.0 / kSampleRate;
   for (size_t i = 0; i < out.Size(); ++i) {
     double t = static_cast<double>(i) * dt;
     if (i % 16 == 0)
-      filter.Set(spec.filter, Sweep(spec.freq, spec.freqEnd, t, spec.seconds), spec.q);
+      filter.Set(params.filter, Sweep(params.freq, params.freqEnd, t, params.seconds), params.q);
     float x = noise.Sample();
-    if (spec.crackle > 0.0) {
+    if (params.crackle > 0.0) {
       // Sparse impulses over a quieter bed: a click roughly every few hundred samples.
       float impulse = noise.Unit() < 0.004 ? noise.Sample() * 8.f : 0.f;
-      x = static_cast<float>(x * (1.0 - spec.crackle) + impulse * spec.crackle);
+      x = static_cast<float>(x * (1.0 - params.crackle) + impulse * params.crackle);
     }
     out[i] = static_cast<float>(filter.Process(x) *
-                                Envelope(t, spec.seconds, spec.attack, spec.decay, spec.release));
+                                Envelope(t, params.seconds, params.attack, params.decay, params.release));
   }
   return out;
 }

@@ -42,8 +42,8 @@ struct NoiseSpec {
 };
 
 double Midi(double note);
-Wave Tone(const ToneSpec& spec);
-Wave FilteredNoise(const NoiseSpec& spec);
+Wave Tone(const ToneSpec& params);
+Wave FilteredNoise(const NoiseSpec& params);
 // One voice per frequency, each `step` seconds after the last.
 Wave Arpeggio(const std::vector<double>& freqs, double step, ToneSpec voice);
 
