@@ -1,5 +1,5 @@
 // Flush cost of the SQLite key-value store on a real file (the flush happens at every app
-// pause and quit, and at every ad time-stamp write), and the in-memory read the Parts make
+// pause and quit, and at every ad time-stamp write), and the in-memory read the game makes
 // every frame. The store lives in a temporary folder: NF_BENCH_DIR, else the system temp
 // folder, which must be a real disk (a tmpfs makes fsync free and the numbers meaningless).
 #include <benchmark/benchmark.h>
@@ -111,7 +111,7 @@ void BM_SqliteFlushNothingChanged(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store->Flush());
 }
 
-// The read the Parts make every frame (goods counts): a lookup in memory.
+// The read the game makes every frame (goods counts): a lookup in memory.
 void BM_GetInt(benchmark::State& state) {
   MemoryKeyValueStore store;
   Fill(store, 600, 50, 0);
