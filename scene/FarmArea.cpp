@@ -9,6 +9,7 @@
 #include "game/flow/Player.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
+#include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
 #include "scene/storage/StorageScene.h"
@@ -71,6 +72,14 @@ void BuildFarmArea(SceneContext& ctx) {
 }
 
 void WireFarmArea(SceneContext& ctx) {
+  // The factory products are carried too: their pieces come with the farmer's stack.
+  auto& pieces = ctx.gameManager.FruitListNoBody;
+  for (int k = static_cast<int>(FieldType::VatMi); k <= static_cast<int>(FieldType::Bo); ++k) {
+    const auto at = static_cast<size_t>(k);
+    if (pieces.size() <= at) pieces.resize(at + 1);
+    if (pieces[at].empty()) pieces[at] = CarriedPieceTemplate(static_cast<FieldType>(k));
+  }
+
   Player* farmer = ctx.scene.FindObjectOfType<Player>(true);
   nf::Transform* farm = ctx.world.Find("Farm");
   if (!farmer || !farm) return;
