@@ -1,6 +1,9 @@
 // The farm: a fenced meadow with crop beds, the barn and the farmer, framed around the farmer's
 // walking rectangle x -132..-95, z -117.5..-83.
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/timing/Tween.h"
+#include "game/core/Tag.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/flow/GameManager.h"
@@ -104,6 +107,32 @@ void WireFarmArea(SceneContext& ctx) {
     farmer->buttonControlBtn = button->GetComponent<nf::Button>();
   }
   farmer->storeButton = under(ctx.hud, "ListButton[3]");
+
+  // The opening tutorial: targets in order (the first wheat field, the noodle hopper, the pile
+  // of packs, the barn's drop zone), a marker bobbing over each and an arrow at his feet.
+  nf::Scene& s = ctx.scene;
+  nf::GameObject* targets[] = {under(*farm, "LuaMi_0"), farmer->centerOfZoneSendToNhaMayMi.Get(),
+                               under(*farm, Tag::TriggerNhaMayMi),
+                               farmer->centerOfZoneSendToBarn.Get()};
+  nf::Handle<nf::GameObject>* markers[] = {&farmer->luaMiArrow, &farmer->nhaMayArrow,
+                                           &farmer->nhaMayArrowVatMi, &farmer->barnArrow};
+  for (size_t i = 0; i < std::size(targets); ++i) {
+    if (!targets[i]) continue;
+    farmer->TargetTutorial.emplace_back(targets[i]);
+    nf::GameObject& marker = s.CreateObject("TutorialMarker", farm);
+    marker.transform().SetPosition(targets[i]->transform().position() + nf::Vec3(0, 3.5f, 0));
+    marker.AddComponent<nf::MeshRenderer>("walker_marker");
+    nf::Tween::MoveLocal(marker, marker.transform().localPosition + nf::Vec3(0, 0.6f, 0), 0.5f)
+        ->SetEase(nf::Ease::InOutSine)
+        ->SetLoops(-1, nf::LoopType::Yoyo);
+    marker.SetActive(false);
+    *markers[i] = &marker;
+  }
+  nf::GameObject& arrow = s.CreateObject("ArrowTut", &farmer->transform());
+  arrow.transform().localPosition = nf::Vec3(0, 0.05f, 0);
+  arrow.AddComponent<nf::MeshRenderer>("walker_arrow");
+  arrow.SetActive(false);
+  farmer->ArrowTut = &arrow;
   // The upgrade pads the game level reveals: the barn's and the noodle factory's.
   ctx.gameManager.barnUpgradeTrigger = pad;
   if (farmer->nhaMayMi) ctx.gameManager.factoryUpgradeTrigger = farmer->nhaMayMi->vendorPoint;
