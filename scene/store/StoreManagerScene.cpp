@@ -247,7 +247,7 @@ void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   AddSprite(ribbon, "pop_ribbon").raycastTarget = false;
   Text(s, "Caption", ribbon.transform(), Vec2(0, 6), Vec2(300, 54),
        Localized("お店をアップグレード", "店铺升级"), 32, Color{}, 3, Hex(0x6E140C));
-  nf::GameObject& close = Widget(s, "closeButton", at, kCentre, Vec2(222, 232), Vec2(64, 64));
+  nf::GameObject& close = Widget(s, "storeUpgradeClose", at, kCentre, Vec2(222, 232), Vec2(64, 64));
   AddSprite(close, "btn_close");
   ButtonOn(close, m, &StoreManager::OnButtonClosePopupClicked);
   Text(s, "Hint", at, Vec2(0, 150), Vec2(420, 40),

@@ -93,7 +93,7 @@ TEST_F(PlayerStoreTest, StandingStillAtABoughtStallOpensItsUpgradePopup) {
   EXPECT_EQ(Position(), at);
 
   // Closed: no popup again until he has walked away.
-  ASSERT_TRUE(Press("closeButton"));
+  ASSERT_TRUE(Press("storeUpgradeClose"));
   Run(200);
   EXPECT_FALSE(Shown("upgradePopup"));
   EXPECT_EQ(manager->isShowingUIStatus, 2);

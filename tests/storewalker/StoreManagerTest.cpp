@@ -97,7 +97,7 @@ TEST_F(StoreManagerTest, ClosingThePopupWaitsForTheFarmerToLeaveAndEndsTheTutori
   UserData::TutorialIndex = 8;
   Launch();
   manager->ShowStoreInfo(2, 3, 1);
-  ASSERT_TRUE(Press("closeButton"));
+  ASSERT_TRUE(Press("storeUpgradeClose"));
   Run(1);
   EXPECT_FALSE(Shown("upgradePopup"));
   EXPECT_EQ(UserData::TutorialIndex, 9);
@@ -110,7 +110,7 @@ TEST_F(StoreManagerTest, TheOutOfStockNoticeShowsOncePerVisitAndNeverOverThePopu
   manager->ShowStoreInfo(1, 1, 1);
   manager->ShowPopupOutOfVegetable();
   EXPECT_FALSE(Shown("popupOutOfVegetable"));
-  ASSERT_TRUE(Press("closeButton"));
+  ASSERT_TRUE(Press("storeUpgradeClose"));
   Run(1);
   ASSERT_EQ(manager->isShowingUIStatus, 0);
 
