@@ -8,13 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/characters/Animator.h"
+#include "game/characters/WalkerGuidance.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
@@ -143,21 +143,12 @@ bool PlayerStore::TutorialArrows() {
 }
 
 void PlayerStore::PointArrow(size_t target) {
-  nf::GameObject* arrow = ArrowTut.Get();
-  nf::GameObject* to = target < TargetTutorial.size() ? TargetTutorial[target].Get() : nullptr;
-  if (!arrow || !to) return;
-  arrow->SetActive(true);
-  const nf::Vec3 goal = to->transform().position();
-  nf::Transform& t = arrow->transform();
-  t.LookAt(goal);
-  // The arrow's model points backward along z: a negative scale stretches it toward the goal.
-  t.localScale.z = glm::distance(t.position(), goal) / -5.f;
+  PointTutorialArrow(ArrowTut.Get(),
+                     target < TargetTutorial.size() ? TargetTutorial[target].Get() : nullptr);
 }
 
 bool PlayerStore::TouchAboveTop() const {
-  // Window rows grow downward: the top 15 % of the screen lies above the 85 % line.
-  const float height = static_cast<float>(nf::Screen::Height());
-  return touched_ && height - nf::Touch::Position().y > touchTopY * height;
+  return TouchInTopBand(touched_, touchTopY);
 }
 
 bool PlayerStore::Popups() {
