@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainManager.h"
 #include "game/characters/CameraFollow.h"
@@ -22,6 +24,9 @@ void BuildGameScene(nf::Scene& scene) {
       scene.CreateObject("GameManager", &root.transform()).AddComponent<GameManager>();
   nf::GameObject& world = scene.CreateObject("World", &root.transform());
   nf::GameObject& hud = scene.CreateObject("Hud", &root.transform());
+  // The canvas first: every area anchors widgets to its corners.
+  hud.AddComponent<nf::Canvas>();
+  nf::RectTransform::Of(hud);
 
   SceneContext ctx{scene, gameManager, world.transform(), hud.transform(), {}, {}, {}};
   BuildFarmArea(ctx);

@@ -478,15 +478,16 @@ void BuildTitle(SceneContext& ctx) {
 }  // namespace
 
 void BuildHud(SceneContext& ctx) {
-  nf::GameObject& canvas = ctx.hud.gameObject();
-  canvas.AddComponent<nf::Canvas>();
-  nf::RectTransform::Of(canvas);
   RegisterRewardSprites();
+  // The areas' windows and panels are on the canvas already; they go above the bars and buttons
+  // built here, and under the notices, rewards and title.
+  const size_t areaWidgets = ctx.hud.childCount();
 
   CoinManager& coins = BuildTopBar(ctx);
   BuildBottomBar(ctx);
   ButtonGoToBar& goToBar = BuildGoToBar(ctx);
   BuildBarControls(ctx);
+  for (size_t i = 0; i < areaWidgets; ++i) ctx.hud.GetChild(0)->SetAsLastSibling();
   BuildAreaStatusNotify(ctx);
   BuildLevelUpPopup(ctx);
   goToBar.popupViewAds = &BuildPopupViewAds(ctx);

@@ -1,11 +1,13 @@
 #include "engine/app/Console.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -54,9 +56,18 @@ nlohmann::json ToJson(const KeyValueStore::Value& v) {
 
 }  // namespace
 
-std::string Console::Dump(const KeyValueStore& store) {
+std::string Console::Dump(const KeyValueStore& store, const std::string& prefixes) {
+  std::vector<std::string> wanted;
+  std::istringstream words(prefixes);
+  for (std::string w; words >> w;) wanted.push_back(w);
+  const auto shown = [&](const std::string& key) {
+    return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+             return key.starts_with(w);
+           });
+  };
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const auto& [k, v] : store.Entries()) j[k] = ToJson(v);
+  for (const auto& [k, v] : store.Entries())
+    if (shown(k)) j[k] = ToJson(v);
   return j.dump();
 }
 
@@ -143,7 +154,7 @@ std::optional<std::string> Console::Execute(const std::string& rawLine, std::ost
     return std::nullopt;
   }
   if (cmd == "dump") {
-    out << Dump(host_.Store()) << "\n";
+    out << Dump(host_.Store(), rest) << "\n";
     return std::nullopt;
   }
   if (cmd == "text") {

@@ -5,7 +5,8 @@
 //   touch down X Y | touch move X Y | touch up   the finger, in window pixels
 //   press NAME                                tap the button on the object of that name
 //   get KEY | set KEY int|float|string VALUE  read or write a stored value
-//   dump                                      every stored key with its value, as JSON
+//   dump [PREFIX...]                          stored keys with their values, as JSON; with
+//                                             prefixes, only the keys that start with one
 //   text NAME | active NAME | where NAME      a label's text, active in hierarchy, world position
 //   screenshot FILE.png | pause | resume | quit
 //
@@ -50,7 +51,7 @@ class Console {
   bool quitRequested() const { return quit_; }
 
   // Every stored key with its value as one JSON object, keys sorted.
-  static std::string Dump(const KeyValueStore& store);
+  static std::string Dump(const KeyValueStore& store, const std::string& prefixes = "");
 
  private:
   GameObject* Object(const std::string& name, std::string& error);

@@ -63,6 +63,7 @@ text gameLevelText
 active gameLevelText
 where TheStore[3]
 dump
+dump KEY_ F
 screenshot out.png
 pause
 resume
@@ -76,7 +77,8 @@ frames 100
   EXPECT_EQ(host.scene.Service<Input>().position(), Vec2(30, 40));
   EXPECT_EQ(out.str(),
             "1200\nnull\n游戏等级.3\nfalse\n1.5 0 -2\n"
-            "{\"F\":0.5,\"KEY_Coins\":1200,\"Name\":\"two words\"}\n");
+            "{\"F\":0.5,\"KEY_Coins\":1200,\"Name\":\"two words\"}\n"
+            "{\"F\":0.5,\"KEY_Coins\":1200}\n");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"press ButtonGoToBar", "shot out.png", "pause",
                                                   "resume", "quit"}));
 }
