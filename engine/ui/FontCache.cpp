@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -25,16 +26,32 @@ TTF_Font* FontCache::Get(const std::string& path, int pixelSize, int outline) {
   const int size = std::clamp(pixelSize, 4, 256);
   const auto key = std::make_tuple(path, size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  const std::vector<char>* bytes = File(path);
+  TTF_Font* f = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(),
+                                                         static_cast<int>(bytes->size())),
+                                       1, size)
+                      : nullptr;
   if (!f) {
     failed_.insert(path);
-    Log::Write("FontCache: cannot open font " + path + ": " + TTF_GetError());
+    Log::Write("FontCache: cannot open font " + path + ": " +
+               (bytes ? TTF_GetError() : "the file cannot be read"));
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   TTF_SetFontOutline(f, outline);
   fonts_.emplace(key, std::unique_ptr<TTF_Font, Closer>(f));
   return f;
+}
+
+const std::vector<char>* FontCache::File(const std::string& path) {
+  if (auto it = files_.find(path); it != files_.end()) return &it->second;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  if (size <= 0) return nullptr;
+  std::vector<char> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return nullptr;
+  return &files_.emplace(path, std::move(bytes)).first->second;
 }
 
 }  // namespace nf

@@ -1,11 +1,13 @@
 #pragma once
 // Open fonts by file, pixel size and outline width. Opening a face is slow and each outline
-// width needs its own glyph cache, so every combination is opened once and kept.
+// width needs its own glyph cache, so every combination is opened once and kept; each file is
+// read once, and all its faces open from that copy in memory.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,6 +30,11 @@ class FontCache {
   struct Closer {
     void operator()(TTF_Font* f) const;
   };
+  // The whole file, read on first use; nullptr when it cannot be read.
+  const std::vector<char>* File(const std::string& path);
+
+  // Declared before the fonts: faces read from these bytes until they close.
+  std::map<std::string, std::vector<char>> files_;
   std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
   std::set<std::string> failed_;
   bool initialised_ = false;
