@@ -43,9 +43,11 @@ void BuildStoreArea(SceneContext& ctx) {
   for (int i = 0; i < 9; ++i)
     Prop(s, "Shophouse", "shophouse", at, nf::Vec3(-24.f + i * 6.f, 0, 19.5f), 0, 1.f,
          Hex(fronts[i % 4]));
+  // The near lanterns line the road's far kerb: on the pavement the tipped camera saw them in
+  // front of the counters and the queues.
   for (int i = 0; i < 8; ++i) {
     const float x = -21.f + i * 6.f;
-    Prop(s, "Lantern", "lantern", at, nf::Vec3(x, 0, -4.f), 180, 1.4f);
+    Prop(s, "Lantern", "lantern", at, nf::Vec3(x, 0, -14.f), 0, 1.4f);
     Prop(s, "Lantern", "lantern", at, nf::Vec3(x + 3.f, 0, 16.f), 0, 1.4f);
   }
   Prop(s, "Tree", "tree", at, nf::Vec3(-10, 0, 15), 30, 2.2f);

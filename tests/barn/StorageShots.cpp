@@ -1,16 +1,13 @@
 // Renders the farm's barn, noodle factory and car, the barn window and the factory popup
-// offscreen into /tmp/storage_*.png for a look by eye. Not a test: it checks nothing, it shows.
-#include <cstdio>
+// offscreen into <temp>/noodlefarm-storage-*.png for a look by eye. Not a test: it checks
+// nothing, it shows.
 #include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlContext.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Player.h"
@@ -19,10 +16,7 @@
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/storage/StorageScene.h"
-
-namespace {
-constexpr int kWidth = 540, kHeight = 960;
-}  // namespace
+#include "tests/support/OffscreenView.h"
 
 int main() {
   UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
@@ -33,9 +27,8 @@ int main() {
   UserData::VatMiNhaMay = 11;
   UserData::FarmStaff = 2;
   UserData::PlayerSpeedLv = 10;
-  auto context = nf::GlContext::Create({.offscreen = true, .vsync = false});
-  if (!context) return 1;
-  nf::GlRenderer renderer(context->dialect(), kWidth, kHeight);
+  nf::test::OffscreenView view;
+  if (!view.ok()) return 1;
   nf::Scene s;
   s.MakeCurrent();
   RegisterGameSprites();
@@ -59,13 +52,7 @@ int main() {
 
   const auto shoot = [&](const std::string& name) {
     for (int i = 0; i < 30; ++i) s.Frame(1.f / 60.f);
-    nf::UiSystem& ui = s.Service<nf::UiSystem>();
-    ui.SetCamera(cam.transform().rotation());
-    nf::FrameDrawLists lists;
-    ui.BuildDrawLists(lists, renderer, kWidth, kHeight);
-    renderer.Render(s, lists);
-    const std::string path = "/tmp/storage_" + name + ".png";
-    std::printf("%s %s\n", path.c_str(), renderer.Screenshot(path) ? "written" : "FAILED");
+    view.Show(s, "storage-" + name);
   };
   shoot("world");
   auto* barn = s.FindObjectOfType<UIBarnManager>(true);

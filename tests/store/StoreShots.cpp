@@ -1,17 +1,13 @@
-// Renders the store street offscreen into /tmp/store_*.png for a look by eye: every stall
-// bought at a spread of price levels, customers queueing and eating, coins piling on the
-// counters, and a fresh street with the first stall for sale. Not a test: it shows.
-#include <cstdio>
+// Renders the store street offscreen into <temp>/noodlefarm-street-*.png for a look by eye:
+// every stall bought at a spread of price levels, customers queueing and eating, coins piling on
+// the counters, and a fresh street with the first stall for sale. Not a test: it shows.
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlContext.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/store/StoreManager.h"
@@ -19,26 +15,19 @@
 #include "scene/SceneKit.h"
 #include "scene/Sprites.h"
 #include "scene/store/Stalls.h"
+#include "tests/support/OffscreenView.h"
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-
-void Shoot(nf::Scene& s, nf::GlRenderer& renderer, nf::Vec3 lookAt, float size,
+void Shoot(nf::Scene& s, nf::test::OffscreenView& view, nf::Vec3 lookAt, float size,
            const std::string& name) {
   nf::GameObject* cam = s.Find("MainCamera");
   cam->transform().localPosition = lookAt + nf::Vec3(0.f, 0.766f, -0.643f) * 40.f;
   cam->GetComponent<nf::Camera>()->orthographicSize = size;
-  nf::UiSystem& ui = s.Service<nf::UiSystem>();
-  ui.SetCamera(cam->transform().rotation());
-  nf::FrameDrawLists lists;
-  ui.BuildDrawLists(lists, renderer, kWidth, kHeight);
-  renderer.Render(s, lists);
-  const std::string path = "/tmp/store_" + name + ".png";
-  std::printf("%s %s\n", path.c_str(), renderer.Screenshot(path) ? "written" : "FAILED");
+  view.Show(s, "street-" + name);
 }
 
-void Street(nf::GlRenderer& renderer, bool allBought) {
+void Street(nf::test::OffscreenView& view, bool allBought) {
   UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
   if (allBought) {
     UserData::StoreUnlockedId = 13;
@@ -67,7 +56,7 @@ void Street(nf::GlRenderer& renderer, bool allBought) {
 
   if (!allBought) {
     for (int i = 0; i < 30; ++i) s.Frame(1.f / 60.f);
-    Shoot(s, renderer, nf::Vec3(-62, 0, -57), 8.f, "fresh");
+    Shoot(s, view, nf::Vec3(-62, 0, -57), 8.f, "fresh");
     return;
   }
   // Counters of every height, and half a minute of sales.
@@ -76,19 +65,18 @@ void Street(nf::GlRenderer& renderer, bool allBought) {
     for (int b = 0; b < 8 + i * 4; ++b) stall->CheckBill();
   }
   for (int i = 0; i < 60 * 14; ++i) s.Frame(1.f / 60.f);
-  Shoot(s, renderer, nf::Vec3(-60, 0, -56), 8.f, "front");
-  Shoot(s, renderer, nf::Vec3(-36, 0, -49), 8.f, "back");
-  Shoot(s, renderer, nf::Vec3(-45.25f, 0, -55), 24.f, "street");
+  Shoot(s, view, nf::Vec3(-60, 0, -56), 8.f, "front");
+  Shoot(s, view, nf::Vec3(-36, 0, -49), 8.f, "back");
+  Shoot(s, view, nf::Vec3(-45.25f, 0, -55), 24.f, "whole");
 }
 
 }  // namespace
 
 int main() {
   nf::Log::SetQuiet(true);
-  auto context = nf::GlContext::Create({.offscreen = true, .vsync = false});
-  if (!context) return 1;
-  nf::GlRenderer renderer(context->dialect(), kWidth, kHeight);
-  Street(renderer, true);
-  Street(renderer, false);
+  nf::test::OffscreenView view;
+  if (!view.ok()) return 1;
+  Street(view, true);
+  Street(view, false);
   return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Tests that look at the game: a 540 x 960 offscreen GL view that renders a scene as the window
-// would (interface lists facing the main camera), saves it as a PNG under the temp folder and
-// reads the pixels back. Create it after the scene and destroy the scene first: the scene's
-// textures belong to this view's context.
+// Tests and shot tools that look at the game: a 540 x 960 offscreen GL view that renders a scene
+// as the window would (interface lists facing the main camera), saves it as a PNG under the temp
+// folder and reads the pixels back. Destroy the scene first: its textures belong to this view's
+// context.
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,13 +46,20 @@ class OffscreenView {
     FrameDrawLists lists;
     ui.BuildDrawLists(lists, *renderer_, kWidth, kHeight);
     renderer_->Render(scene, lists);
-    const auto path = std::filesystem::temp_directory_path() / ("noodlefarm-" + name + ".png");
+    const auto path = PathOf(name);
     if (!renderer_->Screenshot(path.string())) return {};
     int w = 0, h = 0, n = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &n, 4),
                                                            stbi_image_free);
     if (!pixels || w != kWidth || h != kHeight) return {};
     return {pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 4};
+  }
+  // For a look by eye: shoots and says on stdout where the picture went.
+  void Show(Scene& scene, const std::string& name) {
+    std::printf("%s %s\n", PathOf(name).c_str(), Shoot(scene, name).empty() ? "FAILED" : "written");
+  }
+  static std::filesystem::path PathOf(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("noodlefarm-" + name + ".png");
   }
   // The pixel at a point of the 540 x 960 canvas (origin at the centre, y up).
   static const unsigned char* At(const std::vector<unsigned char>& rgba, Vec2 canvasPoint) {
