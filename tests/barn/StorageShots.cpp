@@ -51,7 +51,7 @@ int main() {
   cam.transform().localRotation = nf::EulerDegrees(45, 0, 0);
 
   const auto shoot = [&](const std::string& name) {
-    for (int i = 0; i < 30; ++i) s.Frame(1.f / 60.f);
+    view.Run(s, 30);
     view.Show(s, "storage-" + name);
   };
   shoot("world");

@@ -31,9 +31,6 @@ int main() {
   if (!view.ok()) return 1;
   nf::Scene s;
   s.MakeCurrent();
-  const auto frames = [&s](int n) {
-    for (int i = 0; i < n; ++i) s.Frame(1.f / 60.f);
-  };
 
   nf::GameObject& root = s.CreateObject("Game");
   root.SetActive(false);
@@ -62,26 +59,26 @@ int main() {
   root.SetActive(true);
   // The rig starts on him: a rig still flying in would drag the ground under a still finger.
   rig.transform().SetPosition(player.transform().position());
-  frames(2);
+  view.Run(s, 2);
 
   // A swipe to the right and a few steps: he runs with his stack.
   auto& input = s.Service<nf::Input>();
   input.Queue({nf::TouchEvent::Type::Down, {270, 600}});
-  frames(1);
+  view.Run(s, 1);
   input.Queue({nf::TouchEvent::Type::Move, {330, 560}});
-  frames(40);
+  view.Run(s, 40);
   view.Show(s, "farmer-walking");
 
   camera.orthographicSize = 4.5f;
-  frames(10);
+  view.Run(s, 10);
   view.Show(s, "farmer-closeup");
 
   input.Queue({nf::TouchEvent::Type::Up, {330, 560}});
   UserData::OtThuHoach = 200;
-  frames(2);
+  view.Run(s, 2);
   player.maxText->SetActive(true);
   player.ToolList[4]->SetActive(true);
-  frames(1);
+  view.Run(s, 1);
   view.Show(s, "farmer-full");
   return 0;
 }

@@ -22,9 +22,6 @@ int main() {
   nf::test::OffscreenView view;
   if (!view.ok()) return 1;
   nf::Scene s;
-  const auto frames = [&s](int n) {
-    for (int i = 0; i < n; ++i) s.Frame(1.f / 60.f);
-  };
   const auto field = [&s](const std::string& key) -> TheField& {
     return *s.Find(key)->GetComponent<TheField>();
   };
@@ -41,7 +38,7 @@ int main() {
   auto& camera = cam.AddComponent<nf::Camera>();
   camera.orthographicSize = 9.f;
   camera.backgroundColor = Hex(0xA9DDF3);
-  frames(2);
+  view.Run(s, 2);
 
   // The wheat's first two fields bought, the second left bare; the third shows its lock.
   for (const char* key : {"LuaMi_0", "LuaMi_1"}) {
@@ -55,7 +52,7 @@ int main() {
     view.Show(s, "farm-" + name);
   };
   const nf::Vec3 wheatAt = wheat.transform().position();
-  frames(40);
+  view.Run(s, 40);
   // For sale, a third paid.
   TheField& gia = field("Gia_0");
   for (int i = 0; i < 80; ++i) gia.SetIsNearlyPlayer(true);
@@ -63,12 +60,12 @@ int main() {
   look("bare", wheatAt);
   // Seeded, caught with the seeds in the ground.
   for (const auto& land : wheat.LandList) land->Seeding(false);
-  frames(50);
+  view.Run(s, 50);
   look("seeded", wheatAt);
-  frames(80);
+  view.Run(s, 80);
   look("young", wheatAt);
   for (const auto& land : wheat.LandList) land->ReceiveWater(false);
-  frames(60);
+  view.Run(s, 60);
   look("ripe", wheatAt);
   look("row", field("LuaMi_1").transform().position());
 
@@ -83,7 +80,7 @@ int main() {
       land->ReceiveWater(true);
     }
   }
-  frames(90);
+  view.Run(s, 90);
   camera.orthographicSize = 14.5f;
   look("whole", nf::Vec3(-113.5f, 0, -98.f));
   return 0;

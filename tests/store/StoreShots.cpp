@@ -51,11 +51,11 @@ void Street(nf::test::OffscreenView& view, bool allBought) {
   auto& camera = cam.AddComponent<nf::Camera>();
   camera.backgroundColor = Hex(0xF6D8B0);
   cam.transform().localRotation = nf::EulerDegrees(50, 0, 0);
-  s.Frame(1.f / 60.f);
+  view.Run(s, 1);
   gm.FinishedInterStoreClick();
 
   if (!allBought) {
-    for (int i = 0; i < 30; ++i) s.Frame(1.f / 60.f);
+    view.Run(s, 30);
     Shoot(s, view, nf::Vec3(-62, 0, -57), 8.f, "fresh");
     return;
   }
@@ -64,7 +64,7 @@ void Street(nf::test::OffscreenView& view, bool allBought) {
     auto* stall = s.Find("TheStore[" + std::to_string(i) + "]")->GetComponent<TheStore>();
     for (int b = 0; b < 8 + i * 4; ++b) stall->CheckBill();
   }
-  for (int i = 0; i < 60 * 14; ++i) s.Frame(1.f / 60.f);
+  view.Run(s, 60 * 14);
   Shoot(s, view, nf::Vec3(-60, 0, -56), 8.f, "front");
   Shoot(s, view, nf::Vec3(-36, 0, -49), 8.f, "back");
   Shoot(s, view, nf::Vec3(-45.25f, 0, -55), 24.f, "whole");

@@ -24,9 +24,6 @@ int main() {
   if (!view.ok()) return 1;
   nf::Scene s;
   s.MakeCurrent();
-  const auto frames = [&s](int n) {
-    for (int i = 0; i < n; ++i) s.Frame(1.f / 60.f);
-  };
   RegisterGameSprites();
   RegisterStorageSprites();
 
@@ -50,7 +47,7 @@ int main() {
   camera.backgroundColor = Hex(0xF6D8B0);
   root.SetActive(true);
   gm.sceneType = SceneType::Store;
-  frames(2);
+  view.Run(s, 2);
 
   // The stock panel with a few goods, one low, one plentiful.
   UserData::VatMiCuaHang = 820;
@@ -58,27 +55,27 @@ int main() {
   UserData::BapCaiCuaHang = 60;
   UserData::TrungGaCuaHang = 130;
   UserData::TomCuaHang = 12;
-  frames(2);
+  view.Run(s, 2);
   view.Show(s, "store-stock");
 
   StoreManager& manager = *StoreManager::Instance();
   UserData::Coins = 2500;
   manager.ShowStoreInfo(3, 4, 3);
-  frames(2);
+  view.Run(s, 2);
   view.Show(s, "store-upgrade");
   manager.ShowStoreInfo(10, 4, 3);
-  frames(2);
+  view.Run(s, 2);
   view.Show(s, "store-upgrade-max");
   manager.OnButtonClosePopupClicked();
   manager.isShowingUIStatus = 0;
 
   manager.ShowPopupOutOfVegetable();
-  frames(2);
+  view.Run(s, 2);
   view.Show(s, "store-out-of-stock");
   manager.OnButtonClosePopupOutOfVegetable();
 
   manager.ShowCaution();
-  frames(30);
+  view.Run(s, 30);
   view.Show(s, "store-alarm");
   return 0;
 }

@@ -54,6 +54,10 @@ class OffscreenView {
     if (!pixels || w != kWidth || h != kHeight) return {};
     return {pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 4};
   }
+  // Plays frames at the game's fixed step, as the window would between two shots.
+  static void Run(Scene& scene, int frames) {
+    for (int i = 0; i < frames; ++i) scene.Frame(1.f / 60.f);
+  }
   // For a look by eye: shoots and says on stdout where the picture went.
   void Show(Scene& scene, const std::string& name) {
     std::printf("%s %s\n", PathOf(name).c_str(), Shoot(scene, name).empty() ? "FAILED" : "written");
