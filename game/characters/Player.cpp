@@ -1,7 +1,5 @@
 #include "game/characters/Player.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/Scene.h"
@@ -40,8 +38,6 @@ float DistanceTo(const nf::Transform& from, const nf::Handle<nf::GameObject>& to
 }
 
 bool Every(long frames) { return nf::Time::frameCount() % frames == 0; }
-
-float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 
 }  // namespace
 
@@ -272,59 +268,32 @@ bool Player::BarnPad() {
 void Player::Steer() {
   // 7.
   if (nf::Touch::Down()) {
-    lastTouch = GroundUnderTouch(lastTouch);
+    lastTouch = GroundUnderTouch(scene(), ViewCamera(), lastTouch);
     if (GameManager* gm = GameManager::Instance()) gm->ShowDragTUT(false);
   }
   // 8.
   if (nf::Touch::Held()) {
-    const nf::Vec3 p = GroundUnderTouch(nf::Vec3(0.f));
-    if (glm::distance(p, lastTouch) > 0.01f) {
-      const nf::Vec3 flat(p.x - lastTouch.x, 0.f, p.z - lastTouch.z);
-      const float length = glm::length(flat);
-      direction = length > 1e-6f ? flat / length : nf::Vec3(0.f);
-    }
+    const nf::Vec3 p = GroundUnderTouch(scene(), ViewCamera(), nf::Vec3(0.f));
+    if (const auto heading = SwipeHeading(lastTouch, p)) direction = *heading;
     if (direction != nf::Vec3(0.f)) {
       const float dt = nf::Time::deltaTime();
-      increaseSpeed = glm::mix(increaseSpeed, playerSpeed, Clamp01(dt * kAccel));
-      nf::Transform& body = rig ? rig->transform() : transform();
-      nf::Vec3 to = body.position() + direction * dt * increaseSpeed;
-      to.x = std::clamp(to.x, kMinX, kMaxX);
-      to.z = std::clamp(to.z, kMinZ, kMaxZ);
-      body.SetPosition(to);
+      WalkAlong(rig ? rig->transform() : transform(), direction, increaseSpeed, playerSpeed, kAccel,
+                {kMinX, kMaxX, kMinZ, kMaxZ}, dt);
       if (myState == PlayerState::Normal) {
         Anim("run");
         if (Every(20)) PlaySE(AudioName::SE_FOOT_FARM_R);
         HideAllTools();
       }
-      if (Animator* model = animator.Get()) {
-        nf::Transform& facing = model->transform();
-        nf::Vec3 forward = facing.forward();
-        // Straight behind, the blend would stay on the line and never turn him: lean off it.
-        if (glm::dot(forward, direction) < -0.999f)
-          forward = glm::normalize(forward + facing.right() * 0.01f);
-        const nf::Vec3 turned = forward + (direction - forward) * Clamp01(dt * kTurn);
-        if (glm::length(nf::Vec3(turned.x, 0, turned.z)) > 1e-6f)
-          facing.SetRotation(glm::angleAxis(std::atan2(turned.x, turned.z), nf::Vec3(0, 1, 0)));
-      }
+      if (Animator* model = animator.Get()) FaceWalk(model->transform(), direction, kTurn, dt);
     }
     lastTouch = p;
   }
   // 9. No drift after release.
   if (nf::Touch::Up()) {
     direction = nf::Vec3(0.f);
-    increaseSpeed = glm::mix(increaseSpeed, 0.f, Clamp01(nf::Time::deltaTime() * kAccel));
+    increaseSpeed = EaseSpeed(increaseSpeed, 0.f, kAccel, nf::Time::deltaTime());
     if (myState == PlayerState::Normal) Anim("idle");
   }
-}
-
-nf::Vec3 Player::GroundUnderTouch(nf::Vec3 fallback) {
-  nf::Camera* camera = ViewCamera();
-  if (!camera) return fallback;
-  const nf::Ray ray = camera->ScreenPointToRay(nf::Touch::Position());
-  nf::Vec3 p = fallback;
-  for (const nf::RaycastHit& hit : scene().Service<nf::PhysicsWorld>().RaycastAll(ray))
-    if (hit.collider && hit.collider->gameObject().CompareTag(Tag::Ground)) p = hit.point;
-  return p;
 }
 
 bool Player::NearbyFields() {

@@ -107,7 +107,6 @@ class Player : public Singleton<Player> {
   void Anim(const std::string& trigger);
   void PlaySE(const char* name);
   void StopSE(const char* name);
-  nf::Vec3 GroundUnderTouch(nf::Vec3 fallback);
   nf::Camera* ViewCamera() const;
 
   PopupCountdown barnPad_;

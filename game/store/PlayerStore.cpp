@@ -1,8 +1,6 @@
 #include "game/store/PlayerStore.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,8 +35,6 @@ void PlaySE(const char* name) {
 }
 
 bool Every(long frames) { return nf::Time::frameCount() % frames == 0; }
-
-float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 
 }  // namespace
 
@@ -177,55 +173,35 @@ bool PlayerStore::Steer() {
   bool holding = false;
   // 4.
   if (nf::Touch::Down()) {
-    lastTouch = GroundUnderTouch(lastTouch);
+    lastTouch = GroundUnderTouch(scene(), ViewCamera(), lastTouch);
     if (GameManager* gm = GameManager::Instance()) gm->ShowDragTUT(false);
   }
   // 5. A still finger keeps him walking the way he went.
   if (nf::Touch::Held()) {
-    const nf::Vec3 p = GroundUnderTouch(nf::Vec3(0.f));
-    if (glm::distance(p, lastTouch) > 0.01f) {
-      const nf::Vec3 flat(p.x - lastTouch.x, 0.f, p.z - lastTouch.z);
-      const float length = glm::length(flat);
-      if (length > 1e-6f) direction = flat / length;
-    }
+    const nf::Vec3 p = GroundUnderTouch(scene(), ViewCamera(), nf::Vec3(0.f));
+    if (const auto heading = SwipeHeading(lastTouch, p); heading && *heading != nf::Vec3(0.f))
+      direction = *heading;
     if (direction != nf::Vec3(0.f)) {
       const float dt = nf::Time::deltaTime();
-      increaseSpeed = glm::mix(increaseSpeed, playerSpeed, Clamp01(dt * kAccel));
-      nf::Transform& body = rig ? rig->transform() : transform();
-      nf::Vec3 to = body.position() + direction * dt * increaseSpeed;
-      to.x = std::clamp(to.x, kMinX, kMaxX);
-      to.z = std::clamp(to.z, kMinZ, kMaxZ);
-      body.SetPosition(to);
+      WalkAlong(rig ? rig->transform() : transform(), direction, increaseSpeed, playerSpeed, kAccel,
+                {kMinX, kMaxX, kMinZ, kMaxZ}, dt);
       SetAnim("run");
       if (Every(40))
         PlaySE(AudioName::SE_FOOT_L);
       else if (Every(20))
         PlaySE(AudioName::SE_FOOT_R);
-      Turn(dt);
+      if (Animator* model = animator.Get()) FaceWalk(model->transform(), direction, kTurn, dt);
     }
     lastTouch = p;
     holding = true;
   }
   // 6. He stops at once, but keeps most of his speed for the next drag.
   if (nf::Touch::Up()) {
-    increaseSpeed = glm::mix(increaseSpeed, 0.f, Clamp01(nf::Time::deltaTime() * kAccel));
+    increaseSpeed = EaseSpeed(increaseSpeed, 0.f, kAccel, nf::Time::deltaTime());
     SetAnim("idle");
     direction = nf::Vec3(0.f);
   }
   return holding;
-}
-
-void PlayerStore::Turn(float dt) {
-  Animator* model = animator.Get();
-  if (!model) return;
-  nf::Transform& facing = model->transform();
-  nf::Vec3 forward = facing.forward();
-  // Straight behind, the blend would stay on the line and never turn him: lean off it.
-  if (glm::dot(forward, direction) < -0.999f)
-    forward = glm::normalize(forward + facing.right() * 0.01f);
-  const nf::Vec3 turned = forward + (direction - forward) * Clamp01(dt * kTurn);
-  if (glm::length(nf::Vec3(turned.x, 0, turned.z)) > 1e-6f)
-    facing.SetRotation(glm::angleAxis(std::atan2(turned.x, turned.z), nf::Vec3(0, 1, 0)));
 }
 
 void PlayerStore::StallFocus(bool holding) {
@@ -279,16 +255,6 @@ void PlayerStore::PickUpDropGem(nf::GameObject& coin) {
   UserData::Coins += value;
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   scene().Destroy(coin);
-}
-
-nf::Vec3 PlayerStore::GroundUnderTouch(nf::Vec3 fallback) {
-  nf::Camera* camera = ViewCamera();
-  if (!camera) return fallback;
-  const nf::Ray ray = camera->ScreenPointToRay(nf::Touch::Position());
-  nf::Vec3 p = fallback;
-  for (const nf::RaycastHit& hit : scene().Service<nf::PhysicsWorld>().RaycastAll(ray))
-    if (hit.collider && hit.collider->gameObject().CompareTag(Tag::Ground)) p = hit.point;
-  return p;
 }
 
 nf::Camera* PlayerStore::ViewCamera() const {

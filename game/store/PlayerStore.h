@@ -70,11 +70,9 @@ class PlayerStore : public nf::Behaviour {
   bool Popups();
   // Steps 4 to 6; true while the finger drags.
   bool Steer();
-  void Turn(float dt);
   void StallFocus(bool holding);
   void PickUps();
   void PickUpDropGem(nf::GameObject& coin);
-  nf::Vec3 GroundUnderTouch(nf::Vec3 fallback);
   nf::Camera* ViewCamera() const;
 
   // Until the first touch there is no finger position to judge.

@@ -1,12 +1,8 @@
 #include "scene/characters/FarmPlayer.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TextMesh.h"
@@ -14,6 +10,7 @@
 #include "game/characters/MainPlayer.h"
 #include "game/characters/Player.h"
 #include "scene/characters/CarriedPieces.h"
+#include "scene/characters/WalkerBody.h"
 
 namespace {
 
@@ -21,8 +18,6 @@ using nf::Color;
 using nf::Image;
 using nf::Vec2;
 using nf::Vec3;
-
-constexpr float kModelScale = 1.7f;
 
 Color Rgb(uint32_t rgb) {
   return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
@@ -73,15 +68,6 @@ void PaintSickle(Image& im) {
       Rgb(0x9AA7B2));
 }
 
-nf::GameObject& Part(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
-                     const std::string& model = {}, float scale = 1.f) {
-  nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localScale = Vec3(scale);
-  if (!model.empty()) o.AddComponent<nf::MeshRenderer>(model);
-  return o;
-}
-
 }  // namespace
 
 Player& BuildFarmPlayer(nf::Scene& s, nf::Transform& farmRoot) {
@@ -90,25 +76,16 @@ Player& BuildFarmPlayer(nf::Scene& s, nf::Transform& farmRoot) {
   nf::SpriteLibrary::Register("btn_water", 136, 136, PaintWater);
   nf::SpriteLibrary::Register("btn_sickle", 136, 136, PaintSickle);
 
-  nf::GameObject& root = Part(s, "Player", farmRoot, Vec3(-8.5f, 0, 8.5f));
-  auto& body = root.AddComponent<nf::Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
-  root.AddComponent<nf::SphereCollider>(Vec3(0, 0.6f, 0), 0.5f);
-
-  // The model turns to face the walk; the root, which the camera follows, never turns.
-  nf::GameObject& model = Part(s, "animator", root.transform(), Vec3(0.f), {}, kModelScale);
-  model.transform().localRotation = nf::EulerDegrees(0, 180, 0);
-  nf::GameObject& look = Part(s, "Body", model.transform(), Vec3(0.f), "farmer");
-  auto& animator = model.AddComponent<Animator>();
-  animator.body = &look;
+  const WalkerBody walker = BuildWalkerBody(s, "Player", farmRoot, Vec3(-8.5f, 0, 8.5f));
+  nf::GameObject& root = walker.root;
+  nf::GameObject& look = walker.look;
 
   nf::GameObject& anchor =
       Part(s, "stackParrent", look.transform(), Vec3(0, 0.55f, -0.25f), {}, 2.5f);
 
   auto& player = root.AddComponent<Player>();
-  player.rig = &body;
-  player.animator = &animator;
+  player.rig = &walker.rig;
+  player.animator = &walker.animator;
   const struct {
     const char* name;
     const char* model;

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
@@ -25,6 +23,7 @@
 #include "game/store/PlayerStore.h"
 #include "game/store/StoreManager.h"
 #include "scene/SceneKit.h"
+#include "scene/characters/WalkerBody.h"
 
 namespace {
 
@@ -40,7 +39,6 @@ const Color kGreen = Hex(0x3C9A2F);
 const Color kOutline = Hex(0x4A2A12);
 // Where the walker starts, in the street's space: the pavement in front of the first stalls.
 const Vec3 kWalkerStart(0.f, 0.f, 4.f);
-constexpr float kModelScale = 1.7f;
 
 Vec2 SizeOf(const Image& im) {
   return Vec2(static_cast<float>(im.width()), static_cast<float>(im.height())) / im.unit();
@@ -159,15 +157,6 @@ constexpr std::array<GoodLook, StoreItemAmountManager::kRows> kGoods{{
 }};
 
 std::string GoodSprite(size_t i) { return "stock_icon_" + std::to_string(i); }
-
-nf::GameObject& Part(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
-                     const std::string& model = {}, float scale = 1.f) {
-  nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localScale = Vec3(scale);
-  if (!model.empty()) o.AddComponent<nf::MeshRenderer>(model);
-  return o;
-}
 
 nf::Label& LeftLabel(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec2 at,
                      Vec2 size, const std::string& text, float fontSize, Color color) {
@@ -374,21 +363,12 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
 }
 
 void Walker(nf::Scene& s, nf::Transform& storeRoot, StoreManager& m) {
-  nf::GameObject& root = Part(s, "PlayerStore", storeRoot, kWalkerStart);
-  auto& body = root.AddComponent<nf::Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
-  root.AddComponent<nf::SphereCollider>(Vec3(0, 0.6f, 0), 0.5f);
-  // The model turns to face the walk; the root, which the camera follows, never turns.
-  nf::GameObject& model = Part(s, "animator", root.transform(), Vec3(0.f), {}, kModelScale);
-  model.transform().localRotation = nf::EulerDegrees(0, 180, 0);
-  nf::GameObject& look = Part(s, "Body", model.transform(), Vec3(0.f), "farmer");
-  auto& animator = model.AddComponent<Animator>();
-  animator.body = &look;
+  const WalkerBody body = BuildWalkerBody(s, "PlayerStore", storeRoot, kWalkerStart);
+  nf::GameObject& root = body.root;
 
   auto& walker = root.AddComponent<PlayerStore>();
-  walker.rig = &body;
-  walker.animator = &animator;
+  walker.rig = &body.rig;
+  walker.animator = &body.animator;
   walker.handUpgradeUI = m.handUpgradeUI;
   nf::GameObject& arrow = Part(s, "ArrowTut", root.transform(), Vec3(0, 0.05f, 0), "walker_arrow");
   arrow.SetActive(false);
