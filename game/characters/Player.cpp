@@ -474,12 +474,4 @@ void Player::Anim(const std::string& trigger) {
   if (Animator* a = animator.Get()) a->SetTrigger(trigger);
 }
 
-void Player::PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-
-void Player::StopSE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->StopSE(name);
-}
-
 nf::Camera* Player::ViewCamera() const { return myCamera ? myCamera.Get() : nf::Camera::main(); }

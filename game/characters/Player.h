@@ -105,8 +105,6 @@ class Player : public Singleton<Player> {
   void ShowOnlyTools(size_t first, size_t last);
   void HideAllTools();
   void Anim(const std::string& trigger);
-  void PlaySE(const char* name);
-  void StopSE(const char* name);
   nf::Camera* ViewCamera() const;
 
   PopupCountdown barnPad_;

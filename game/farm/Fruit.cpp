@@ -32,7 +32,7 @@ void Fruit::ThuHoach(nf::Vec3 p, FieldType, bool isStaff) {
                          p.z + 0.5f * static_cast<float>(b) - 3.f);
   nf::Tween::Jump(gameObject(), landing, 2.f, 2, 1.f);
   if (!isStaff && nf::Random::Range(0, 100) > 50)
-    if (SEManager* se = SEManager::Instance()) se->PlaySE(AudioName::BUBLE02);
+    PlaySE(AudioName::BUBLE02);
   StartRoutine(ThrowSequence(isStaff));
 }
 
@@ -47,7 +47,7 @@ nf::Routine Fruit::ThrowSequence(bool isStaff) {
 }
 
 void Fruit::PickTo(nf::Vec3 target, nf::Transform* newParent) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(AudioName::SE_SELECT_VEGE);
+  PlaySE(AudioName::SE_SELECT_VEGE);
   isPickedUp = true;
   gameObject().tag = Tag::FruitPrepareCut;
   nf::TweenRef grow = nf::Tween::Scale(gameObject(), nf::Vec3(1.f), 0.7f);

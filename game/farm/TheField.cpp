@@ -34,13 +34,6 @@ void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
   if (obj) obj->SetActive(value);
 }
 
-void PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-void StopSE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->StopSE(name);
-}
-
 const char* AnimalTemplate(FieldType kind) {
   switch (kind) {
     case FieldType::TrungGa:

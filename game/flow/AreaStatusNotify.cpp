@@ -9,12 +9,6 @@
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
-namespace {
-void PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-}  // namespace
-
 void AreaStatusNotify::Start() {
   if (!Define::IsJapanese()) return;
   GameManager* gm = GameManager::Instance();

@@ -53,7 +53,7 @@ void Brothery::OnButtonQuitBarClick() {
 }
 
 void Brothery::OnButtonClosePopupClick() {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  PlaySE(Define::SE_BUTTON);
   if (quitBarPopup) quitBarPopup->SetActive(false);
   IsShowingQuitPopup = false;
 }

@@ -35,7 +35,7 @@ void SetActive(const GameManager::ObjectList& list, bool value) {
 }
 
 void PlayButtonSound() {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  PlaySE(Define::SE_BUTTON);
 }
 
 std::string LevelText(int value) {

@@ -109,7 +109,7 @@ void LevelUpManager::ShowMaxLevelTitle() {
 }
 
 void LevelUpManager::OnButtonCloseClicked() {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  PlaySE(Define::SE_BUTTON);
   UserData::Coins = UserData::Coins + bonusCoin;
   if (GameManager* gm = GameManager::Instance()) gm->isShowingLevelUpPopUp = false;
   gameObject().SetActive(false);

@@ -18,7 +18,7 @@ void PopupViewAds::OnDestroy() {
 }
 
 void PopupViewAds::OnButtonViewAds() {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  PlaySE(Define::SE_BUTTON);
   if (mainChild) mainChild->SetActive(false);
   AdManager::RewardVideoComplete.Subscribe(this, &PopupViewAds::CallbackSuccess);
   if (AdManager* ads = AdManager::Instance())
@@ -34,7 +34,7 @@ void PopupViewAds::CallbackSuccess(bool success) {
 }
 
 void PopupViewAds::OnButtonClosePopupClick() {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  PlaySE(Define::SE_BUTTON);
   Close();
 }
 

@@ -21,6 +21,6 @@ void ButtonAssistant::OnDestroy() {
 
 void ButtonAssistant::OnClick() {
   // Without a sound player (already logged as " is nothing") the click still counts.
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(Define::SE_BUTTON);
+  PlaySE(Define::SE_BUTTON);
   onClick.Raise();
 }

@@ -20,3 +20,11 @@ class SEManager : public AudioManager<SEManager> {
  private:
   void Play(std::string_view name, float pitch, float volume);
 };
+
+// For game code that may run without the sound player (tests, tools): no player, no sound.
+inline void PlaySE(std::string_view name) {
+  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
+}
+inline void StopSE(std::string_view name) {
+  if (SEManager* se = SEManager::Instance()) se->StopSE(name);
+}

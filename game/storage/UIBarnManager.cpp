@@ -38,10 +38,6 @@ namespace {
 
 using U = UserData;
 
-void PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-
 void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
   if (nf::Label* l = label.Get()) l->text = text;
 }

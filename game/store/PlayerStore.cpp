@@ -30,10 +30,6 @@ void Show(const nf::Handle<nf::GameObject>& obj, bool value) {
   if (obj) obj->SetActive(value);
 }
 
-void PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-
 bool Every(long frames) { return nf::Time::frameCount() % frames == 0; }
 
 }  // namespace

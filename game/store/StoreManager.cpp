@@ -12,10 +12,6 @@
 
 namespace {
 
-void PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-
 void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
   if (label) label->text = text;
 }
@@ -175,7 +171,7 @@ void StoreManager::OnSwitchScene(SceneType scene) {
   Show(cautionGroup, false);
   isShowingCaution = false;
   ++cautionRun_;
-  if (SEManager* se = SEManager::Instance()) se->StopSE(AudioName::SE_ALARM);
+  StopSE(AudioName::SE_ALARM);
 }
 
 void StoreManager::DelayCheckStoreTarget() {

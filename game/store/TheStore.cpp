@@ -42,14 +42,6 @@ void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
   if (obj) obj->SetActive(value);
 }
 
-void PlaySE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->PlaySE(name);
-}
-
-void StopSE(const char* name) {
-  if (SEManager* se = SEManager::Instance()) se->StopSE(name);
-}
-
 void SetUIStatus(int status) {
   if (StoreManager* manager = StoreManager::Instance()) manager->isShowingUIStatus = status;
 }
