@@ -107,4 +107,9 @@ class GameObject {
   bool destroyed_ = false;
 };
 
+// For parts a scene may lack, or has destroyed meanwhile: then there is nothing to show or hide.
+inline void SetActive(const Handle<GameObject>& obj, bool value) {
+  if (obj) obj->SetActive(value);
+}
+
 }  // namespace nf

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextStyle.h"
@@ -48,5 +49,10 @@ class Label : public Graphic {
 
   TextTexture texture_;
 };
+
+// For labels a scene may lack, or has destroyed meanwhile.
+inline void SetText(const Handle<Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
 
 }  // namespace nf

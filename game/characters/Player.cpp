@@ -28,10 +28,6 @@
 
 namespace {
 
-void Show(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-
 float DistanceTo(const nf::Transform& from, const nf::Handle<nf::GameObject>& to) {
   return to ? glm::distance(from.position(), to->transform().position())
             : std::numeric_limits<float>::infinity();
@@ -57,12 +53,12 @@ void Player::Start() {
   // 2. Tutorial set-up.
   const int tutorial = UserData::TutorialIndex;
   if (tutorial < 6) {
-    Show(storeButton, false);
-    for (const auto& field : FieldNeedHideWhenStart) Show(field, false);
+    SetActive(storeButton, false);
+    for (const auto& field : FieldNeedHideWhenStart) SetActive(field, false);
   } else {
-    Show(storeButton, true);
-    if (tutorial <= 7) Show(handAtStore, true);
-    for (const auto& field : FieldNeedHideWhenStart) Show(field, tutorial >= 8);
+    SetActive(storeButton, true);
+    if (tutorial <= 7) SetActive(handAtStore, true);
+    for (const auto& field : FieldNeedHideWhenStart) SetActive(field, tutorial >= 8);
     transform().localPosition = nf::Vec3(-8.5f, 0, 8.5f);
   }
 
@@ -122,8 +118,8 @@ void Player::Update() {
       stack->CheckSendToBarn(d1, FieldType::DefaultAll);
       if (UserData::TutorialIndex == 5 && UserData::VatMiKho > 0) {
         UserData::TutorialIndex = 6;
-        Show(storeButton, true);
-        Show(handAtStore, true);
+        SetActive(storeButton, true);
+        SetActive(handAtStore, true);
         PlaySE(AudioName::SE_CLICK_1);
       }
     } else {
@@ -160,12 +156,12 @@ void Player::TutorialGuidance() {
   switch (index) {
     case 1:
       PointArrow(0);
-      Show(luaMiArrow, true);
+      SetActive(luaMiArrow, true);
       break;
     case 2: {
-      Show(ArrowTut, true);
-      Show(handAtControlButton, true);
-      Show(luaMiArrow, true);
+      SetActive(ArrowTut, true);
+      SetActive(handAtControlButton, true);
+      SetActive(luaMiArrow, true);
       const bool far = !TargetTutorial.empty() && DistanceTo(transform(), TargetTutorial[0]) > 3.f;
       if (far)
         PointArrow(0);
@@ -175,9 +171,9 @@ void Player::TutorialGuidance() {
     }
     case 3:
       PointArrow(1);
-      Show(nhaMayArrow, true);
-      Show(luaMiArrow, false);
-      Show(handAtControlButton, false);
+      SetActive(nhaMayArrow, true);
+      SetActive(luaMiArrow, false);
+      SetActive(handAtControlButton, false);
       if (UserData::LuaMiNhaMay >= 1) {
         UserData::TutorialIndex = 4;
         PlaySE(AudioName::SE_CLICK_1);
@@ -185,10 +181,10 @@ void Player::TutorialGuidance() {
       break;
     case 4:
       PointArrow(2);
-      Show(nhaMayArrowVatMi, true);
-      Show(nhaMayArrow, false);
-      Show(luaMiArrow, false);
-      Show(handAtControlButton, false);
+      SetActive(nhaMayArrowVatMi, true);
+      SetActive(nhaMayArrow, false);
+      SetActive(luaMiArrow, false);
+      SetActive(handAtControlButton, false);
       if (UserData::VatMiThuHoach >= 1) {
         UserData::TutorialIndex = 5;
         PlaySE(AudioName::SE_CLICK_1);
@@ -196,38 +192,38 @@ void Player::TutorialGuidance() {
       break;
     case 5:
       PointArrow(3);
-      Show(barnArrow, true);
-      Show(luaMiArrow, false);
-      Show(nhaMayArrow, false);
-      Show(nhaMayArrowVatMi, false);
-      Show(handAtControlButton, false);
+      SetActive(barnArrow, true);
+      SetActive(luaMiArrow, false);
+      SetActive(nhaMayArrow, false);
+      SetActive(nhaMayArrowVatMi, false);
+      SetActive(handAtControlButton, false);
       break;
     case 6:
     case 7:
-      Show(handAtStore, true);
+      SetActive(handAtStore, true);
       break;
     default:
       if (index < 8) break;
-      for (const auto& field : FieldNeedHideWhenStart) Show(field, true);
-      Show(handAtStore, false);
+      for (const auto& field : FieldNeedHideWhenStart) SetActive(field, true);
+      SetActive(handAtStore, false);
       if (index == 11) {
-        Show(storeOfFarmTrigger, true);
-        Show(storeOfFactoryTrigger, true);
+        SetActive(storeOfFarmTrigger, true);
+        SetActive(storeOfFactoryTrigger, true);
         PointArrow(3);
-        Show(barnArrow, true);
-        Show(handAtBarnUpgrade, true);
+        SetActive(barnArrow, true);
+        SetActive(handAtBarnUpgrade, true);
       }
       break;
   }
   if (index >= 1 && index <= 5) return;
-  Show(handAtControlButton, false);
-  Show(luaMiArrow, false);
-  Show(nhaMayArrow, false);
-  Show(nhaMayArrowVatMi, false);
+  SetActive(handAtControlButton, false);
+  SetActive(luaMiArrow, false);
+  SetActive(nhaMayArrow, false);
+  SetActive(nhaMayArrowVatMi, false);
   if (index != 11) {
-    Show(barnArrow, false);
-    Show(ArrowTut, false);
-    Show(handAtBarnUpgrade, false);
+    SetActive(barnArrow, false);
+    SetActive(ArrowTut, false);
+    SetActive(handAtBarnUpgrade, false);
   }
 }
 
@@ -311,9 +307,9 @@ bool Player::NearbyFields() {
       if (CanCarry()) {
         if (NhaMayMi* factory = nhaMayMi.Get()) factory->PlayerThuHoachVatMi(at);
         if (MainPlayer* stack = mainPlayer.Get()) stack->UpdateStack(FieldType::VatMi, true);
-        Show(maxText, false);
+        SetActive(maxText, false);
       } else {
-        Show(maxText, true);
+        SetActive(maxText, true);
       }
     }
   }
@@ -363,7 +359,7 @@ void Player::Work() {
       break;
     case PlayerState::Harvesting:
       if (!CanCarry()) {
-        Show(maxText, true);
+        SetActive(maxText, true);
         break;
       }
       if (Every(30)) PlaySE(AudioName::GRASS_STEP_2);
@@ -375,7 +371,7 @@ void Player::Work() {
         UserData::TutorialIndex = 3;
         PlaySE(AudioName::SE_CLICK_1);
       }
-      Show(maxText, false);
+      SetActive(maxText, false);
       break;
     case PlayerState::Normal:
       break;
@@ -461,11 +457,11 @@ void Player::ShowButton(bool value) {
 }
 
 void Player::ShowOnlyTools(size_t first, size_t last) {
-  for (size_t i = 0; i < ToolList.size(); ++i) Show(ToolList[i], i >= first && i <= last);
+  for (size_t i = 0; i < ToolList.size(); ++i) SetActive(ToolList[i], i >= first && i <= last);
 }
 
 void Player::HideAllTools() {
-  for (const auto& tool : ToolList) Show(tool, false);
+  for (const auto& tool : ToolList) SetActive(tool, false);
 }
 
 void Player::Anim(const std::string& trigger) {

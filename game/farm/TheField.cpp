@@ -30,10 +30,6 @@ bool IsSea(FieldType kind) {
          kind == FieldType::Cua;
 }
 
-void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-
 const char* AnimalTemplate(FieldType kind) {
   switch (kind) {
     case FieldType::TrungGa:

@@ -11,12 +11,6 @@
 #include "game/store/PlayerStore.h"
 #include "game/flow/PopupViewAds.h"
 
-namespace {
-void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-}  // namespace
-
 std::string ButtonGoToBar::FormatRemaining(int64_t seconds) {
   // A time span's minutes and seconds fields: no sign, and hours fall away.
   const int64_t span = std::llabs(seconds);

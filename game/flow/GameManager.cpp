@@ -26,10 +26,6 @@ constexpr std::array<SceneType, 5> kAreas = {SceneType::Farm, SceneType::Ranch, 
                                              SceneType::Store, SceneType::Bar};
 constexpr float kDragHintFade = 0.25f;
 
-void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-
 void SetActive(const GameManager::ObjectList& list, bool value) {
   for (const auto& obj : list) SetActive(obj, value);
 }

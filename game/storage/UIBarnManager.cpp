@@ -38,10 +38,6 @@ namespace {
 
 using U = UserData;
 
-void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
-  if (nf::Label* l = label.Get()) l->text = text;
-}
-
 std::string LevelText(int32_t level) { return "等级." + std::to_string(level); }
 
 // A level row: its level and value labels, and below the top level its stored price and a

@@ -28,10 +28,6 @@ namespace {
 
 using U = UserData;
 
-void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
-  if (nf::Label* l = label.Get()) l->text = text;
-}
-
 }  // namespace
 
 const UIFactoryManager::Factory& UIFactoryManager::Of(FieldType product) {

@@ -26,10 +26,6 @@
 
 namespace {
 
-void Show(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-
 bool Every(long frames) { return nf::Time::frameCount() % frames == 0; }
 
 }  // namespace
@@ -38,7 +34,7 @@ void PlayerStore::Start() {
   UserData::OnUpdatePlayerSpeedLv.Subscribe(this, &PlayerStore::UpdatePlayerSpeedLevel);
   UpdatePlayerSpeedLevel(UserData::PlayerSpeedLv);
   SetAnim("idle");
-  if (UserData::TutorialIndex <= 7) Show(farmButton, false);
+  if (UserData::TutorialIndex <= 7) SetActive(farmButton, false);
   if (GameManager* gm = GameManager::Instance()) {
     gm->OnSwitchScene.Subscribe(this, &PlayerStore::SwitchScene);
     listening_ = true;
@@ -102,34 +98,34 @@ void PlayerStore::Update() {
 bool PlayerStore::TutorialArrows() {
   switch (UserData::TutorialIndex) {
     case 7:
-      Show(Arrow3D, true);
+      SetActive(Arrow3D, true);
       PointArrow(0);
       return true;
     case 8:
-      Show(handUpgradeUI, true);
+      SetActive(handUpgradeUI, true);
       if (Arrow3D) Arrow3D->transform().localPosition.y = 6.f;
       PointArrow(0);
       return true;
     case 9:
       PointArrow(1);
-      Show(Arrow3D, false);
+      SetActive(Arrow3D, false);
       return true;
     case 10:
       PointArrow(2);
-      Show(Arrow3DAtCash, true);
-      Show(Arrow3D, false);
+      SetActive(Arrow3DAtCash, true);
+      SetActive(Arrow3D, false);
       return true;
     default:
       if (GameManager* gm = GameManager::Instance()) gm->CallCookingButton();
-      Show(Arrow3DAtCash, false);
-      Show(ArrowTut, false);
-      Show(Arrow3D, false);
+      SetActive(Arrow3DAtCash, false);
+      SetActive(ArrowTut, false);
+      SetActive(Arrow3D, false);
       // He waits for the bar tutorial, which the area manager offers meanwhile.
       if (isBarTutorial == 1) {
         SetAnim("idle");
         return false;
       }
-      Show(farmButton, true);
+      SetActive(farmButton, true);
       return true;
   }
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-void SetText(const nf::Handle<nf::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void Show(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-
 }  // namespace
 
 std::string StoreManager::LevelText(int level) { return "等级." + std::to_string(level); }
@@ -74,7 +66,7 @@ void StoreManager::ShowStoreInfo(int level, int speedLevel, int unlockByGameLeve
   ShowPrice(storeButtonUpgradePrice.Get(), currentLevel, Price);
   ShowPrice(storeButtonSpeedUp.Get(), currentSpeedLevel, PriceSpeedUp);
   // 5.
-  Show(upgradePopup, true);
+  SetActive(upgradePopup, true);
 }
 
 void StoreManager::OnButtonUpgradeLevelClicked() {
@@ -113,13 +105,13 @@ void StoreManager::OnButtonStoreSpeedUpClicked() {
 void StoreManager::OnButtonClosePopupClicked() {
   PlaySE(Define::SE_BUTTON);
   isShowingUIStatus = 2;
-  Show(upgradePopup, false);
+  SetActive(upgradePopup, false);
   FinishUpgradeTutorial();
 }
 
 void StoreManager::FinishUpgradeTutorial() {
   if (UserData::TutorialIndex == 8) UserData::TutorialIndex = 9;
-  Show(handUpgradeUI, false);
+  SetActive(handUpgradeUI, false);
 }
 
 void StoreManager::ShowPopupOutOfVegetable() {
@@ -130,7 +122,7 @@ void StoreManager::ShowPopupOutOfVegetable() {
   PlaySE(Define::SE_POPUP);
   isShowingUIStatus = 1;
   if (PlayerStore* walker = playerStore.Get()) walker->IsOtherPopUp = true;
-  Show(popupOutOfVegetable, true);
+  SetActive(popupOutOfVegetable, true);
   gm->WasShowPopupOutOfVegetable = true;
 }
 
@@ -138,7 +130,7 @@ void StoreManager::OnButtonClosePopupOutOfVegetable() {
   PlaySE(Define::SE_BUTTON);
   isShowingUIStatus = 0;
   if (PlayerStore* walker = playerStore.Get()) walker->IsOtherPopUp = false;
-  Show(popupOutOfVegetable, false);
+  SetActive(popupOutOfVegetable, false);
 }
 
 void StoreManager::ShowCaution() {
@@ -146,7 +138,7 @@ void StoreManager::ShowCaution() {
   PlaySE(AudioName::SE_ALARM);
   isShowingCaution = true;
   ++cautionRun_;
-  Show(cautionGroup, true);
+  SetActive(cautionGroup, true);
   if (cautionMoving) cautionMoving->Restart();
   if (cautionScale) cautionScale->Restart();
   StartRoutine(CautionSequence());
@@ -160,7 +152,7 @@ nf::Routine StoreManager::CautionSequence() {
   if (cautionBlink) cautionBlink->Restart();
   co_await nf::Wait(2.f);
   if (run != cautionRun_) co_return;
-  Show(cautionGroup, false);
+  SetActive(cautionGroup, false);
   co_await nf::Wait(5.f);
   if (run != cautionRun_) co_return;
   isShowingCaution = false;
@@ -168,7 +160,7 @@ nf::Routine StoreManager::CautionSequence() {
 
 void StoreManager::OnSwitchScene(SceneType scene) {
   if (scene == SceneType::Store) return;
-  Show(cautionGroup, false);
+  SetActive(cautionGroup, false);
   isShowingCaution = false;
   ++cautionRun_;
   StopSE(AudioName::SE_ALARM);

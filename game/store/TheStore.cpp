@@ -38,10 +38,6 @@ constexpr float kCoinJump = 0.25f;
 constexpr float kCoinFlightStagger = 0.015f;
 constexpr float kCoinCollectedScale = 0.25f;
 
-void SetActive(const nf::Handle<nf::GameObject>& obj, bool value) {
-  if (obj) obj->SetActive(value);
-}
-
 void SetUIStatus(int status) {
   if (StoreManager* manager = StoreManager::Instance()) manager->isShowingUIStatus = status;
 }
