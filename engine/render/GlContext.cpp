@@ -1,8 +1,11 @@
 #include "engine/render/GlContext.h"
 
 #include <SDL.h>
+#include <sched.h>
 
+#include <cstdlib>
 #include <span>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -14,12 +17,24 @@ struct Attempt {
   int profile, major, minor;
 };
 
+// Mesa's software rasteriser starts a thread for every CPU of the machine, not for every CPU this
+// process may run on; pinned or in a container, the extra threads only fight over the same cores
+// (2,000 objects on two cores: 9.5 ms a frame, 7.3 ms with two threads). A value set by the user
+// stands; hardware drivers ignore it.
+void FitSoftwareRasteriserToAllowedCpus() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&allowed)).c_str(), /*overwrite=*/0);
+}
+
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
   // The hint outranks SDL_VIDEODRIVER from the environment: headless must stay headless.
   if (options.offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  FitSoftwareRasteriserToAllowedCpus();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Write(std::string("GlContext: no video: ") + SDL_GetError());
     return nullptr;
