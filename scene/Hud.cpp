@@ -29,6 +29,7 @@
 #include "game/rewards/CoinManager.h"
 #include "game/rewards/CoinRewardManager.h"
 #include "game/rewards/FastLocalizeLabel.h"
+#include "scene/PopupKit.h"
 #include "scene/RewardSprites.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
@@ -39,9 +40,7 @@ namespace {
 
 // Above the banner the ad service lays along the bottom edge.
 constexpr float kBannerHeight = 80.f;
-const nf::Color kInk = Hex(0x5A3418);
 const nf::Color kCream = Hex(0xFFF6E0);
-const nf::Color kOutline = Hex(0x4A2A12);
 
 const Vec2 kTop(0.5f, 1.f), kBottom(0.5f, 0.f), kCentre(0.5f);
 
@@ -67,20 +66,11 @@ nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transfo
   return b;
 }
 
-// A full-screen shade that also keeps touches off the world beneath a popup.
-void Shade(nf::Scene& s, nf::Transform& parent, float alpha) {
-  nf::GameObject& shade = s.CreateObject("Shade", &parent);
-  nf::RectTransform::Of(shade).Stretch();
-  AddSprite(shade, "white", nf::Color{0.08f, 0.04f, 0.02f, alpha});
-}
-
-// A popup: a shade over the whole screen and a framed panel in the middle.
-nf::GameObject& Popup(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec2 size,
-                      nf::GameObject** panelOut) {
-  nf::GameObject& popup = s.CreateObject(name, &parent);
-  nf::RectTransform::Of(popup).Stretch();
-  Shade(s, popup.transform(), 0.55f);
-  nf::GameObject& panel = Widget(s, name + "Panel", popup.transform(), kCentre, Vec2(0, 40), size);
+// A hidden popup with a framed panel in the middle.
+nf::GameObject& Popup(nf::Scene& s, const std::string& name, const std::string& panelName,
+                      nf::Transform& parent, Vec2 size, nf::GameObject** panelOut) {
+  nf::GameObject& popup = PopupRoot(s, name, parent);
+  nf::GameObject& panel = Widget(s, panelName, popup.transform(), kCentre, Vec2(0, 40), size);
   AddSprite(panel, "popup_bg");
   *panelOut = &panel;
   return popup;
@@ -253,8 +243,8 @@ void BuildBottomBar(SceneContext& ctx) {
 void BuildAreaStatusNotify(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject* panel = nullptr;
-  nf::GameObject& popup = Popup(s, "areaStatusNotify", ctx.hud, Vec2(420, 300), &panel);
-  popup.SetActive(false);
+  nf::GameObject& popup =
+      Popup(s, "areaStatusNotify", "areaStatusNotifyPanel", ctx.hud, Vec2(420, 300), &panel);
   auto& notify = popup.AddComponent<AreaStatusNotify>();
   nf::Transform& at = panel->transform();
   notify.titleText = Text(s, "titleText", at, Vec2(0, 96), Vec2(380, 56), "", 40, Hex(0xE2671B), 3,
@@ -272,8 +262,8 @@ void BuildAreaStatusNotify(SceneContext& ctx) {
 void BuildLevelUpPopup(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject* panel = nullptr;
-  nf::GameObject& popup = Popup(s, "levelUpManager", ctx.hud, Vec2(430, 350), &panel);
-  popup.SetActive(false);
+  nf::GameObject& popup =
+      Popup(s, "levelUpManager", "levelUpManagerPanel", ctx.hud, Vec2(430, 350), &panel);
   auto& manager = popup.AddComponent<LevelUpManager>();
   nf::Transform& at = panel->transform();
 
@@ -337,13 +327,9 @@ void BuildCoinRewards(SceneContext& ctx, CoinManager& counter) {
 
 PopupViewAds& BuildPopupViewAds(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
-  nf::GameObject& popup = s.CreateObject("popupViewAds", &ctx.hud);
-  nf::RectTransform::Of(popup).Stretch();
-  popup.SetActive(false);
-  Shade(s, popup.transform(), 0.55f);
-  nf::GameObject& main =
-      Widget(s, "mainChild", popup.transform(), kCentre, Vec2(0, 40), Vec2(430, 330));
-  AddSprite(main, "popup_bg");
+  nf::GameObject* panel = nullptr;
+  nf::GameObject& popup = Popup(s, "popupViewAds", "mainChild", ctx.hud, Vec2(430, 330), &panel);
+  nf::GameObject& main = *panel;
   nf::GameObject& icon = Widget(s, "Icon", main.transform(), kCentre, Vec2(0, 92), Vec2(96, 96));
   AddSprite(icon, "icon_bowl").raycastTarget = false;
   Text(s, "Text", main.transform(), Vec2(0, 0), Vec2(380, 80),
@@ -380,8 +366,8 @@ void BuildBarControls(SceneContext& ctx) {
       ->onClick.Subscribe(&gm, &GameManager::OnButtonQuitBarClick);
 
   nf::GameObject* panel = nullptr;
-  nf::GameObject& popup = Popup(s, "quitBarPopup", ctx.hud, Vec2(420, 320), &panel);
-  popup.SetActive(false);
+  nf::GameObject& popup =
+      Popup(s, "quitBarPopup", "quitBarPopupPanel", ctx.hud, Vec2(420, 320), &panel);
   nf::Transform& at = panel->transform();
   nf::GameObject& text = Text(s, "quitBarPopupText", at, Vec2(0, 40), Vec2(380, 160), "", 30, kInk);
   Brothery& bar = *ctx.brothery;
@@ -443,16 +429,13 @@ void BuildTitle(SceneContext& ctx) {
   setting.AddComponent<TitleButtonSetting>().title = &manager;
   manager.settingButton = &setting;
 
-  nf::GameObject& panel = s.CreateObject("settingPanel", &title.transform());
-  nf::RectTransform::Of(panel).Stretch();
-  panel.SetActive(false);
-  Shade(s, panel.transform(), 0.5f);
+  nf::GameObject& panel = PopupRoot(s, "settingPanel", title.transform(), 0.5f);
   nf::GameObject& frame =
       Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 470));
   AddSprite(frame, "popup_bg");
   frame.transform().localScale = nf::Vec3(0.2f);
-  Text(s, "settingTitle", frame.transform(), Vec2(0, 180), Vec2(300, 60), Localized("設定", "设置"), 44,
-       Hex(0xE2671B), 3, nf::Color{});
+  Text(s, "settingTitle", frame.transform(), Vec2(0, 180), Vec2(300, 60), Localized("設定", "设置"),
+       44, Hex(0xE2671B), 3, nf::Color{});
   nf::Transform& at = frame.transform();
   SettingRow<TitleButtonSound>(s, at, 90, "icon_sound", Localized("効果音", "音效"),
                                "TitleButtonSound");

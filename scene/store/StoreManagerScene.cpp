@@ -22,6 +22,7 @@
 #include "game/storage/UpgradeButton.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/StoreManager.h"
+#include "scene/PopupKit.h"
 #include "scene/SceneKit.h"
 #include "scene/characters/WalkerBody.h"
 
@@ -33,10 +34,6 @@ using nf::Vec2;
 using nf::Vec3;
 
 const Vec2 kCentre(0.5f);
-const Color kInk = Hex(0x5A3418);
-const Color kBrown = Hex(0x9A6A3A);
-const Color kGreen = Hex(0x3C9A2F);
-const Color kOutline = Hex(0x4A2A12);
 // Where the walker starts, in the street's space: the pavement in front of the first stalls.
 const Vec3 kWalkerStart(0.f, 0.f, 4.f);
 
@@ -158,105 +155,30 @@ constexpr std::array<GoodLook, StoreItemAmountManager::kRows> kGoods{{
 
 std::string GoodSprite(size_t i) { return "stock_icon_" + std::to_string(i); }
 
-nf::Label& LeftLabel(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec2 at,
-                     Vec2 size, const std::string& text, float fontSize, Color color) {
-  nf::Label& label =
-      *Text(s, name, parent, at, size, text, fontSize, color).GetComponent<nf::Label>();
-  label.alignment = {nf::HAlign::Left, nf::VAlign::Middle};
-  label.wrap = false;
-  return label;
-}
-
-template <typename Handler>
-nf::Button& ButtonOn(nf::GameObject& obj, StoreManager& manager, Handler handler) {
-  auto& button = obj.AddComponent<nf::Button>();
-  button.onClick.Subscribe(&manager, handler);
-  return button;
-}
-
-UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform& parent,
-                           StoreManager& manager, void (StoreManager::*handler)()) {
-  nf::GameObject& obj = Widget(s, name, parent, kCentre, Vec2(138, 0), Vec2(150, 70));
-  nf::Sprite& face = AddSprite(obj, UpgradeButton::kEnabledSprite);
-  nf::Button& button = ButtonOn(obj, manager, handler);
-  // The face itself tells enabled from not.
-  button.disabledTint = button.normalTint;
-  nf::GameObject& coin =
-      Widget(s, "coinIcon", obj.transform(), kCentre, Vec2(-44, 3), Vec2(34, 34));
-  AddSprite(coin, "pop_coin").raycastTarget = false;
-  nf::GameObject& price = Text(s, "coinNeedText", obj.transform(), Vec2(25, 3), Vec2(96, 44), "",
-                               28, Color{}, 3, kOutline);
-  price.GetComponent<nf::Label>()->wrap = false;
-  auto& up = obj.AddComponent<UpgradeButton>();
-  up.mysprite = &face;
-  up.mybutton = &button;
-  up.mycollider = &button;
-  up.coinNeedText = price.GetComponent<nf::Label>();
-  up.coinIcon = &coin;
-  return up;
-}
-
-// A popup's root: full-screen shade over the interface, hidden until opened.
-nf::GameObject& PopupRoot(nf::Scene& s, const std::string& name, nf::Transform& hud) {
-  nf::GameObject& root = s.CreateObject(name, &hud);
-  root.SetActive(false);
-  nf::RectTransform::Of(root).Stretch();
-  nf::GameObject& shade = s.CreateObject("Shade", &root.transform());
-  nf::RectTransform::Of(shade).Stretch();
-  AddSprite(shade, "white", Color{0.08f, 0.04f, 0.02f, 0.55f});
-  return root;
-}
-
-struct UpgradeRow {
-  nf::Transform* row;
-  nf::Label* level;
-  nf::Label* value;
-};
-
-UpgradeRow Row(nf::Scene& s, const std::string& name, nf::Transform& parent, float y,
-               const char* icon, const char* title) {
-  nf::GameObject& row = Widget(s, name, parent, kCentre, Vec2(0, y), Vec2(450, 104));
-  AddSprite(row, "pop_row").raycastTarget = false;
-  nf::GameObject& pic = Widget(s, "Icon", row.transform(), kCentre, Vec2(-172, 0), Vec2(76, 76));
-  AddSprite(pic, icon).raycastTarget = false;
-  LeftLabel(s, "RowTitle", row.transform(), Vec2(-20, 20), Vec2(200, 38), title, 26, kInk);
-  nf::Label& level =
-      LeftLabel(s, "Level", row.transform(), Vec2(-65, -20), Vec2(110, 32), "", 22, kBrown);
-  nf::Label& value =
-      LeftLabel(s, "Value", row.transform(), Vec2(30, -20), Vec2(100, 32), "", 26, kGreen);
-  return {&row.transform(), &level, &value};
-}
-
 void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   nf::GameObject& root = PopupRoot(s, "upgradePopup", hud);
   m.upgradePopup = &root;
   nf::Transform& at = root.transform();
-  AddSprite(Widget(s, "popupFrame", at, kCentre, Vec2(0, 30), Vec2(480, 400)), "pop_store_frame");
-  nf::GameObject& ribbon = Widget(s, "popupTitle", at, kCentre, Vec2(0, 230), Vec2(340, 76));
-  AddSprite(ribbon, "pop_ribbon").raycastTarget = false;
-  Text(s, "Caption", ribbon.transform(), Vec2(0, 6), Vec2(300, 54),
-       Localized("お店をアップグレード", "店铺升级"), 32, Color{}, 3, Hex(0x6E140C));
-  nf::GameObject& close = Widget(s, "storeUpgradeClose", at, kCentre, Vec2(222, 232), Vec2(64, 64));
-  AddSprite(close, "btn_close");
-  ButtonOn(close, m, &StoreManager::OnButtonClosePopupClicked);
+  PopupFrame(s, at, "pop_store_frame", Vec2(0, 30));
+  PopupTitle(s, at, 230, Localized("お店をアップグレード", "店铺升级"), 32);
+  CloseButton(s, "storeUpgradeClose", at, 232, m, &StoreManager::OnButtonClosePopupClicked);
   Text(s, "Hint", at, Vec2(0, 150), Vec2(420, 40),
        Localized("ねだんとスピードを上げよう", "提高售价和速度"), 24, kBrown);
 
-  UpgradeRow price = Row(s, "StorePrice", at, 60, "store_icon_price", Localized("ねだん", "售价"));
+  RowParts price =
+      UpgradeRow(s, "StorePrice", at, 60, "store_icon_price", Localized("ねだん", "售价"));
   m.storePriceLevelText = price.level;
   m.storeCurrentPriceText = price.value;
   m.storeButtonUpgradePrice = &PriceButton(s, "storeButtonUpgradePrice", *price.row, m,
                                            &StoreManager::OnButtonUpgradeLevelClicked);
-  UpgradeRow speed =
-      Row(s, "StoreSpeed", at, -60, "store_icon_speed", Localized("スピード", "速度"));
+  RowParts speed =
+      UpgradeRow(s, "StoreSpeed", at, -60, "store_icon_speed", Localized("スピード", "速度"));
   m.storeSpeedLevelText = speed.level;
   m.storeCurrentSpeedText = speed.value;
   m.storeButtonSpeedUp = &PriceButton(s, "storeButtonSpeedUp", *speed.row, m,
                                       &StoreManager::OnButtonStoreSpeedUpClicked);
 
-  nf::GameObject& hand =
-      Widget(s, "handUpgradeUI", *price.row, kCentre, Vec2(170, -50), Vec2(72, 72));
-  AddSprite(hand, "hand").raycastTarget = false;
+  nf::GameObject& hand = UpgradeHand(s, *price.row);
   hand.SetActive(false);
   m.handUpgradeUI = &hand;
 }
@@ -274,9 +196,11 @@ void OutOfVegetable(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
                           28, kInk)
                          .GetComponent<nf::Label>();
   text.lineSpacing = 1.2f;
-  nf::GameObject& ok = Widget(s, "outOfVegetableButtonOK", at, kCentre, Vec2(0, -90), Vec2(180, 76));
+  nf::GameObject& ok =
+      Widget(s, "outOfVegetableButtonOK", at, kCentre, Vec2(0, -90), Vec2(180, 76));
   AddSprite(ok, "btn_ok");
-  ButtonOn(ok, m, &StoreManager::OnButtonClosePopupOutOfVegetable);
+  ok.AddComponent<nf::Button>().onClick.Subscribe(&m,
+                                                  &StoreManager::OnButtonClosePopupOutOfVegetable);
   Text(s, "Caption", ok.transform(), Vec2(0, 4), Vec2(160, 56), "OK", 34, Color{}, 3,
        Hex(0x2C6E12));
 }

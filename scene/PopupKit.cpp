@@ -1,0 +1,105 @@
+#include "scene/PopupKit.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "scene/SceneKit.h"
+
+using nf::Vec2;
+
+const nf::Color kInk = Hex(0x5A3418);
+const nf::Color kBrown = Hex(0x9A6A3A);
+const nf::Color kGreen = Hex(0x3C9A2F);
+const nf::Color kOutline = Hex(0x4A2A12);
+
+namespace {
+const Vec2 kCentre(0.5f);
+}  // namespace
+
+void Shade(nf::Scene& s, nf::Transform& parent, float alpha) {
+  nf::GameObject& shade = s.CreateObject("Shade", &parent);
+  nf::RectTransform::Of(shade).Stretch();
+  AddSprite(shade, "white", nf::Color{0.08f, 0.04f, 0.02f, alpha});
+}
+
+nf::GameObject& PopupRoot(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                          float shadeAlpha) {
+  nf::GameObject& root = s.CreateObject(name, &parent);
+  root.SetActive(false);
+  nf::RectTransform::Of(root).Stretch();
+  Shade(s, root.transform(), shadeAlpha);
+  return root;
+}
+
+nf::Sprite& PopupFrame(nf::Scene& s, nf::Transform& root, const std::string& sprite, Vec2 at) {
+  nf::Sprite& frame = AddSprite(Widget(s, "popupFrame", root, kCentre, at, Vec2(1)), sprite);
+  frame.SetNativeSize();
+  return frame;
+}
+
+nf::GameObject& PopupTitle(nf::Scene& s, nf::Transform& root, float y, const std::string& caption,
+                           float fontSize) {
+  nf::GameObject& ribbon = Widget(s, "popupTitle", root, kCentre, Vec2(0, y), Vec2(340, 76));
+  AddSprite(ribbon, "pop_ribbon").raycastTarget = false;
+  Text(s, "Caption", ribbon.transform(), Vec2(0, 6), Vec2(300, 54), caption, fontSize, nf::Color{},
+       3, Hex(0x6E140C));
+  return ribbon;
+}
+
+nf::Button& CloseButton(nf::Scene& s, const std::string& name, nf::Transform& root, float y) {
+  nf::GameObject& close = Widget(s, name, root, kCentre, Vec2(222, y), Vec2(64, 64));
+  AddSprite(close, "btn_close");
+  return close.AddComponent<nf::Button>();
+}
+
+nf::Label& LeftLabel(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec2 at,
+                     Vec2 size, const std::string& text, float fontSize, nf::Color color) {
+  nf::Label& label =
+      *Text(s, name, parent, at, size, text, fontSize, color).GetComponent<nf::Label>();
+  label.alignment = {nf::HAlign::Left, nf::VAlign::Middle};
+  label.wrap = false;
+  return label;
+}
+
+RowParts UpgradeRow(nf::Scene& s, const std::string& name, nf::Transform& parent, float y,
+                    const std::string& icon, const std::string& title) {
+  nf::GameObject& row = Widget(s, name, parent, kCentre, Vec2(0, y), Vec2(450, 104));
+  AddSprite(row, "pop_row").raycastTarget = false;
+  nf::GameObject& pic = Widget(s, "Icon", row.transform(), kCentre, Vec2(-172, 0), Vec2(76, 76));
+  nf::Sprite& iconSprite = AddSprite(pic, icon);
+  iconSprite.raycastTarget = false;
+  LeftLabel(s, "RowTitle", row.transform(), Vec2(-20, 20), Vec2(200, 38), title, 26, kInk);
+  nf::Label& level =
+      LeftLabel(s, "Level", row.transform(), Vec2(-65, -20), Vec2(110, 32), "", 22, kBrown);
+  nf::Label& value =
+      LeftLabel(s, "Value", row.transform(), Vec2(30, -20), Vec2(100, 32), "", 26, kGreen);
+  return {&row.transform(), &iconSprite, &level, &value};
+}
+
+UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform& row) {
+  nf::GameObject& obj = Widget(s, name, row, kCentre, Vec2(138, 0), Vec2(150, 70));
+  nf::Sprite& face = AddSprite(obj, UpgradeButton::kEnabledSprite);
+  auto& button = obj.AddComponent<nf::Button>();
+  // The face itself tells enabled from not; no extra greying.
+  button.disabledTint = button.normalTint;
+  nf::GameObject& coin =
+      Widget(s, "coinIcon", obj.transform(), kCentre, Vec2(-44, 3), Vec2(34, 34));
+  AddSprite(coin, "pop_coin").raycastTarget = false;
+  nf::Label& price = *Text(s, "coinNeedText", obj.transform(), Vec2(25, 3), Vec2(96, 44), "", 28,
+                           nf::Color{}, 3, kOutline)
+                          .GetComponent<nf::Label>();
+  price.wrap = false;
+  auto& up = obj.AddComponent<UpgradeButton>();
+  up.mysprite = &face;
+  up.mybutton = &button;
+  up.mycollider = &button;
+  up.coinNeedText = &price;
+  up.coinIcon = &coin;
+  return up;
+}
+
+nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row) {
+  nf::GameObject& hand = Widget(s, "handUpgradeUI", row, kCentre, Vec2(170, -50), Vec2(72, 72));
+  AddSprite(hand, "hand").raycastTarget = false;
+  return hand;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The parts the interface's popups share: a hidden root over a shade, the frame, ribbon and close
+// button of a window, and the upgrade rows with their price buttons.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/storage/UpgradeButton.h"
+
+namespace nf {
+class Label;
+class Sprite;
+}  // namespace nf
+
+// Popup text: dark ink, a row's brown level and green value, the outline of light captions.
+extern const nf::Color kInk;
+extern const nf::Color kBrown;
+extern const nf::Color kGreen;
+extern const nf::Color kOutline;
+
+// A full-screen shade that also keeps touches off the world beneath a popup.
+void Shade(nf::Scene& s, nf::Transform& parent, float alpha);
+// A popup's root stretched over `parent` with its shade, hidden until opened.
+nf::GameObject& PopupRoot(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                          float shadeAlpha = 0.55f);
+
+// A window's frame at its sprite's own size, so that a new sprite can resize it.
+nf::Sprite& PopupFrame(nf::Scene& s, nf::Transform& root, const std::string& sprite, nf::Vec2 at);
+// The ribbon across a window's top with its caption.
+nf::GameObject& PopupTitle(nf::Scene& s, nf::Transform& root, float y, const std::string& caption,
+                           float fontSize);
+// The round close button at the ribbon's right end.
+nf::Button& CloseButton(nf::Scene& s, const std::string& name, nf::Transform& root, float y);
+template <typename Owner>
+nf::Button& CloseButton(nf::Scene& s, const std::string& name, nf::Transform& root, float y,
+                        Owner& owner, void (Owner::*onClose)()) {
+  nf::Button& button = CloseButton(s, name, root, y);
+  button.onClick.Subscribe(&owner, onClose);
+  return button;
+}
+
+nf::Label& LeftLabel(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec2 at,
+                     nf::Vec2 size, const std::string& text, float fontSize, nf::Color color);
+
+// One upgrade row: icon, name, level and value on a card; its price button goes at the right.
+struct RowParts {
+  nf::Transform* row;
+  nf::Sprite* icon;
+  nf::Label* level;
+  nf::Label* value;
+};
+RowParts UpgradeRow(nf::Scene& s, const std::string& name, nf::Transform& parent, float y,
+                    const std::string& icon, const std::string& title);
+
+// A row's price button: the coin and its price on an orange (affordable) or grey face.
+UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform& row);
+template <typename Owner>
+UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform& row, Owner& owner,
+                           void (Owner::*onClick)()) {
+  UpgradeButton& button = PriceButton(s, name, row);
+  button.mybutton->onClick.Subscribe(&owner, onClick);
+  return button;
+}
+// The tutorial's hand on a row's price button.
+nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row);
