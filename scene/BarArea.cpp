@@ -1,6 +1,6 @@
 // The noodle bar: a warm room with the counter, stools, pots and the curtain over the door, set
 // well apart from the outdoor areas and framed close.
-#include "game/flow/Brothery.h"
+#include "game/bar/Brothery.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
@@ -51,6 +51,6 @@ void BuildBarArea(SceneContext& ctx) {
   for (int i = 0; i < 4; ++i)
     Prop(s, "Stool", "stool", at, nf::Vec3(-3.f + i * 2.f, 0, -1.2f), 0, 1.2f);
 
-  ctx.framing[static_cast<size_t>(SceneType::Bar)] = {kBarCentre + nf::Vec3(0, 11.5f, -14.8f),
-                                                      nf::Vec3(30, 0, 0), 7.3f, Hex(0x4A2E22), {}};
+  ctx.framing[static_cast<size_t>(SceneType::Bar)] = {
+      kBarCentre + nf::Vec3(0, 11.5f, -14.8f), nf::Vec3(30, 0, 0), 7.3f, Hex(0x4A2E22), {}};
 }

@@ -1,7 +1,7 @@
 // The ranch: pens of cows, pigs and chickens round a red barn, framed around the farmer's
 // walking rectangle x -332..-295, z -120.5..-83.
+#include "game/characters/RanchPlayer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/RanchPlayer.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
 #include "scene/storage/StorageScene.h"

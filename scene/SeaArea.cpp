@@ -1,7 +1,7 @@
 // The seaside: a strip of beach at the back and the shallows toward the camera, where the
 // farmer wades below z -94.5; framed around his walking rectangle x -532..-495, z -120.5..-83.
+#include "game/characters/SeaPlayer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SeaPlayer.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneKit.h"
 #include "scene/storage/StorageScene.h"
@@ -63,5 +63,9 @@ void BuildSeaArea(SceneContext& ctx) {
   farmer.AddComponent<SeaPlayer>();
 
   ctx.framing[static_cast<size_t>(SceneType::Sea)] = {
-      kSeaCentre + nf::Vec3(0, 0, kWaterLine) + kCameraOffset, kCameraAngles, 14.5f, Hex(0x9FD8F5), {}};
+      kSeaCentre + nf::Vec3(0, 0, kWaterLine) + kCameraOffset,
+      kCameraAngles,
+      14.5f,
+      Hex(0x9FD8F5),
+      {}};
 }

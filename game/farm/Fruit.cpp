@@ -5,10 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/timing/Tween.h"
+#include "game/characters/Player.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
-#include "game/flow/Player.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
@@ -31,8 +31,7 @@ void Fruit::ThuHoach(nf::Vec3 p, FieldType, bool isStaff) {
   const nf::Vec3 landing(p.x + 0.5f * static_cast<float>(a) - 3.f, p.y + 0.5f,
                          p.z + 0.5f * static_cast<float>(b) - 3.f);
   nf::Tween::Jump(gameObject(), landing, 2.f, 2, 1.f);
-  if (!isStaff && nf::Random::Range(0, 100) > 50)
-    PlaySE(AudioName::BUBLE02);
+  if (!isStaff && nf::Random::Range(0, 100) > 50) PlaySE(AudioName::BUBLE02);
   StartRoutine(ThrowSequence(isStaff));
 }
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "engine/ui/Label.h"
+#include "game/characters/Player.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Player.h"
+#include "game/rewards/PopupViewAds.h"
 #include "game/store/PlayerStore.h"
-#include "game/flow/PopupViewAds.h"
 
 std::string ButtonGoToBar::FormatRemaining(int64_t seconds) {
   // A time span's minutes and seconds fields: no sign, and hours fall away.

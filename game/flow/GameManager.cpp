@@ -6,16 +6,16 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
+#include "game/bar/Brothery.h"
+#include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
+#include "game/characters/SeaPlayer.h"
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
 #include "game/core/UserData.h"
 #include "game/flow/AreaStatusNotify.h"
-#include "game/flow/Brothery.h"
 #include "game/flow/ButtonGoToBar.h"
 #include "game/flow/LevelUpManager.h"
-#include "game/flow/Player.h"
-#include "game/flow/RanchPlayer.h"
-#include "game/flow/SeaPlayer.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/BGMManager.h"
 #include "game/presentation/SEManager.h"
@@ -30,9 +30,7 @@ void SetActive(const GameManager::ObjectList& list, bool value) {
   for (const auto& obj : list) SetActive(obj, value);
 }
 
-void PlayButtonSound() {
-  PlaySE(Define::SE_BUTTON);
-}
+void PlayButtonSound() { PlaySE(Define::SE_BUTTON); }
 
 std::string LevelText(int value) {
   return value >= 14 ? "游戏等级.最大" : "游戏等级." + std::to_string(value);

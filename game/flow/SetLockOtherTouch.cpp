@@ -1,10 +1,10 @@
 #include "game/flow/SetLockOtherTouch.h"
 
+#include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
+#include "game/characters/SeaPlayer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Player.h"
 #include "game/store/PlayerStore.h"
-#include "game/flow/RanchPlayer.h"
-#include "game/flow/SeaPlayer.h"
 
 namespace {
 // A missing farmer has already logged " is nothing"; there is nothing to freeze.

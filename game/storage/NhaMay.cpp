@@ -7,10 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/TextMesh.h"
+#include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Player.h"
-#include "game/flow/RanchPlayer.h"
 #include "game/presentation/CustomVibration.h"
 #include "game/storage/UIFactoryManager.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
 #include "game/core/Define.h"
 #include "game/core/UserData.h"
-#include "game/flow/Player.h"
-#include "game/flow/RanchPlayer.h"
 #include "game/presentation/SEManager.h"
 #include "game/storage/ItemKho.h"
 #include "game/storage/UpgradeButton.h"

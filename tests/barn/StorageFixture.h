@@ -12,10 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Player.h"
-#include "game/flow/RanchPlayer.h"
 #include "scene/storage/StorageScene.h"
 
 namespace storage::test {

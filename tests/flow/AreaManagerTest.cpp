@@ -1,7 +1,7 @@
 // Switching areas through the area buttons, as the player does it, on the built scene.
 #include "engine/ui/CanvasGroup.h"
+#include "game/characters/Player.h"
 #include "game/core/PrefsUtility.h"
-#include "game/flow/Player.h"
 #include "tests/flow/GameSceneFixture.h"
 
 namespace flow::test {

@@ -1,8 +1,8 @@
 // The cooking button: its 30-minute wait, the first-visit tutorial, and a visit to the bar and
 // back, played through the scene.
+#include "game/characters/Player.h"
 #include "game/core/DateTime.h"
 #include "game/flow/ButtonGoToBar.h"
-#include "game/flow/Player.h"
 #include "game/store/PlayerStore.h"
 #include "tests/flow/GameSceneFixture.h"
 

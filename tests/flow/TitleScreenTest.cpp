@@ -1,6 +1,6 @@
 // The title overlay and its settings panel, pressed through the scene.
 #include "engine/device/Haptics.h"
-#include "game/flow/Player.h"
+#include "game/characters/Player.h"
 #include "game/store/PlayerStore.h"
 #include "tests/flow/GameSceneFixture.h"
 

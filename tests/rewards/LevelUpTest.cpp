@@ -2,8 +2,8 @@
 // the level-up popup with its bonus and icon, and the collect button that pays it.
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/characters/Player.h"
 #include "game/core/Define.h"
-#include "game/flow/Player.h"
 #include "tests/rewards/RewardsFixture.h"
 
 namespace rewards::test {

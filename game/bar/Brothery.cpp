@@ -1,4 +1,4 @@
-#include "game/flow/Brothery.h"
+#include "game/bar/Brothery.h"
 
 #include <string>
 

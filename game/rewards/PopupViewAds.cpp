@@ -1,11 +1,11 @@
-#include "game/flow/PopupViewAds.h"
+#include "game/rewards/PopupViewAds.h"
 
 #include "game/ads/AdManager.h"
+#include "game/characters/Player.h"
 #include "game/core/Define.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Player.h"
-#include "game/store/PlayerStore.h"
 #include "game/presentation/SEManager.h"
+#include "game/store/PlayerStore.h"
 
 void PopupViewAds::OnEnable() {
   if (mainChild) mainChild->SetActive(true);
