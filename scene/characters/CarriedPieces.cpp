@@ -30,6 +30,8 @@ void RegisterCarriedPieces() {
     nf::Scene::RegisterTemplate(
         CarriedPieceTemplate(kind), [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
           nf::GameObject& piece = s.CreateObject(std::string(FieldTypeName(kind)), parent);
+          // Made asleep: the caller sets it up (a bar ingredient, say) before it wakes.
+          piece.SetActive(false);
           piece.AddComponent<nf::MeshRenderer>(ModelOf(kind));
           piece.AddComponent<Fruit>().fruitType = kind;
           return piece;

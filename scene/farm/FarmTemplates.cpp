@@ -11,6 +11,7 @@
 #include "game/farm/TheSeed.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneKit.h"
+#include "scene/characters/CarriedPieces.h"
 #include "scene/farm/FarmLooks.h"
 
 namespace {
@@ -48,17 +49,15 @@ nf::GameObject& BuildSeed(nf::Scene& s, nf::Transform* parent, FieldType kind) {
   return o;
 }
 
-nf::GameObject& BuildFruit(nf::Scene& s, nf::Transform* parent, FieldType kind, bool withBody) {
+nf::GameObject& BuildFruit(nf::Scene& s, nf::Transform* parent, FieldType kind) {
   const KindLook lookOf = LookOf(kind);
   nf::GameObject& o = s.CreateObject("Fruit", parent);
   o.SetActive(false);
   o.tag = Tag::Fruit;
   // The model is sized in its child, so that a scale of 1 is the piece's natural size.
   Prop(s, "mesh", lookOf.produce, o.transform(), nf::Vec3(0.f), 0.f, 1.4f, lookOf.tint);
-  if (withBody) {
-    o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.25f, 0), nf::Vec3(0.5f));
-    o.AddComponent<nf::Rigidbody>();
-  }
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.25f, 0), nf::Vec3(0.5f));
+  o.AddComponent<nf::Rigidbody>();
   o.AddComponent<Fruit>().fruitType = kind;
   return o;
 }
@@ -93,9 +92,6 @@ std::string SeedTemplate(FieldType kind) {
 std::string FruitTemplate(FieldType kind) {
   return "Prefabs/FRUIT/" + std::string(FieldTypeName(kind));
 }
-std::string FruitNoBodyTemplate(FieldType kind) {
-  return "Prefabs/FRUIT_NOBODY/" + std::string(FieldTypeName(kind));
-}
 
 void RegisterFarmTemplates() {
   nf::Scene::RegisterTemplate(TheField::kLandTemplate, BuildLand);
@@ -107,13 +103,11 @@ void RegisterFarmTemplates() {
                                 });
     nf::Scene::RegisterTemplate(FruitTemplate(kind),
                                 [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
-                                  return BuildFruit(s, parent, kind, true);
-                                });
-    nf::Scene::RegisterTemplate(FruitNoBodyTemplate(kind),
-                                [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
-                                  return BuildFruit(s, parent, kind, false);
+                                  return BuildFruit(s, parent, kind);
                                 });
   }
+  // The body-less pieces are the carried ones: one look on the farmer's back and in the bar.
+  RegisterCarriedPieces();
   RegisterAnimal("Prefabs/RANCH/TrungGa", "chicken", 2, {});
   RegisterAnimal("Prefabs/RANCH/ThitGa", "chicken", 2, Hex(0xE9C9A0));
   RegisterAnimal("Prefabs/RANCH/ThitHeo", "pig", 1, {});
@@ -128,6 +122,6 @@ void FillFarmRegistries(GameManager& gameManager) {
     const auto at = static_cast<size_t>(i);
     gameManager.SeedList[at] = SeedTemplate(kind);
     gameManager.FruitList[at] = FruitTemplate(kind);
-    gameManager.FruitListNoBody[at] = FruitNoBodyTemplate(kind);
+    gameManager.FruitListNoBody[at] = CarriedPieceTemplate(kind);
   }
 }

@@ -8,6 +8,7 @@
 #include "game/farm/Fruit.h"
 #include "game/farm/StoreOfFarm.h"
 #include "scene/farm/BarnBoard.h"
+#include "scene/characters/CarriedPieces.h"
 #include "scene/farm/FarmTemplates.h"
 #include "tests/farm/FarmFixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(ProduceTest, ABarIngredientOfAKindNeverGrownDisappears) {
   Launch();
   PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(FieldType::Gia), 1);
   auto ingredient = [&](FieldType kind) {
-    nf::GameObject* obj = scene->Instantiate(FruitNoBodyTemplate(kind));
+    nf::GameObject* obj = scene->Instantiate(CarriedPieceTemplate(kind));
     obj->GetComponent<Fruit>()->IsFruitOfBar = true;
     obj->SetActive(true);
     return nf::Handle<nf::GameObject>(obj);
