@@ -1,0 +1,52 @@
+// Where the interface puts what the areas build on it: their windows over the HUD's bars and
+// buttons and under the notices and the title, and their panels at the corners they hang from.
+#include <vector>
+
+#include "tests/flow/GameSceneFixture.h"
+
+namespace flow::test {
+namespace {
+
+class HudLayoutTest : public GameSceneFixture {
+ protected:
+  // Drawing order of the canvas's children of that name (the three barns share theirs).
+  std::vector<int> Layers(const std::string& name) {
+    std::vector<int> layers;
+    for (nf::Transform* child : Object("Hud").transform().children())
+      if (child->gameObject().name == name) layers.push_back(child->GetSiblingIndex());
+    return layers;
+  }
+};
+
+TEST_F(HudLayoutTest, AreaWindowsDrawOverTheBarsAndUnderTheNoticesAndTheTitle) {
+  Launch();
+  const char* windows[] = {"uIBarnManager", "uIFactoryManager", "upgradePopup",
+                           "popupOutOfVegetable", "StoreItemAmountManager"};
+  const char* below[] = {"CoinCounter", "GameLevel", "GridButton", "ButtonGoToBar",
+                         "buttonControl"};
+  const char* above[] = {"areaStatusNotify", "levelUpManager", "Title"};
+  for (const char* window : windows) {
+    ASSERT_FALSE(Layers(window).empty()) << window;
+    for (int layer : Layers(window)) {
+      for (const char* name : below) {
+        ASSERT_EQ(Layers(name).size(), 1u) << name;
+        EXPECT_GT(layer, Layers(name)[0]) << window << " over " << name;
+      }
+      for (const char* name : above) {
+        ASSERT_EQ(Layers(name).size(), 1u) << name;
+        EXPECT_LT(layer, Layers(name)[0]) << window << " under " << name;
+      }
+    }
+  }
+}
+
+TEST_F(HudLayoutTest, TheStockPanelHangsFromTheCanvasTopLeftCorner) {
+  Launch();
+  // The 540 x 960 canvas has its origin at the centre; the panel hangs 98 in and 340 down.
+  const nf::Vec3 at = Object("StoreItemAmountManager").transform().position();
+  EXPECT_NEAR(at.x, -270.f + 98.f, 0.5f);
+  EXPECT_NEAR(at.y, 480.f - 340.f, 0.5f);
+}
+
+}  // namespace
+}  // namespace flow::test
