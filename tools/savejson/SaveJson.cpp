@@ -1,4 +1,4 @@
-#include "tools/inspector/SaveInspector.h"
+#include "tools/savejson/SaveJson.h"
 
 #include <cmath>
 #include <cstdio>
@@ -109,7 +109,7 @@ bool FloatFromJson(const json& v, float& out) {
 
 }  // namespace
 
-json SaveInspector::Export(const nf::KeyValueStore& store) {
+json SaveJson::Export(const nf::KeyValueStore& store) {
   json entries = json::object();
   for (const auto& [key, value] : store.Entries()) {
     json entry;
@@ -129,7 +129,7 @@ json SaveInspector::Export(const nf::KeyValueStore& store) {
   return {{"entries", entries}};
 }
 
-bool SaveInspector::Import(const json& document, nf::KeyValueStore& store, std::string& error) {
+bool SaveJson::Import(const json& document, nf::KeyValueStore& store, std::string& error) {
   if (!document.is_object() || !document.contains("entries") || !document["entries"].is_object()) {
     error = "the document has no \"entries\" object";
     return false;

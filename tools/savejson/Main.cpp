@@ -1,17 +1,17 @@
-// nf-inspect: a saved game to JSON and back.
-//   nf-inspect export DATA_DIR [OUT.json]   (standard output without OUT)
-//   nf-inspect import DATA_DIR IN.json      (replaces every entry of the store)
+// nf-save: a saved game to JSON and back.
+//   nf-save export DATA_DIR [OUT.json]   (standard output without OUT)
+//   nf-save import DATA_DIR IN.json      (replaces every entry of the store)
 #include <fstream>
 #include <iostream>
 
 #include "engine/storage/SqliteKeyValueStore.h"
-#include "tools/inspector/SaveInspector.h"
+#include "tools/savejson/SaveJson.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: nf-inspect export DATA_DIR [OUT.json]\n"
-               "       nf-inspect import DATA_DIR IN.json\n";
+  std::cerr << "usage: nf-save export DATA_DIR [OUT.json]\n"
+               "       nf-save import DATA_DIR IN.json\n";
   return 2;
 }
 
@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
   if (command == "import" && argc != 4) return Usage();
   auto store = nf::SqliteKeyValueStore::Open(argv[2]);
   if (!store) {
-    std::cerr << "nf-inspect: cannot open the store in " << argv[2] << "\n";
+    std::cerr << "nf-save: cannot open the store in " << argv[2] << "\n";
     return 1;
   }
   if (command == "export") {
-    const std::string text = SaveInspector::Export(*store).dump(2) + "\n";
+    const std::string text = SaveJson::Export(*store).dump(2) + "\n";
     if (argc < 4) {
       std::cout << text;
       return 0;
@@ -40,12 +40,12 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[3]);
   const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
   if (document.is_discarded()) {
-    std::cerr << "nf-inspect: " << argv[3] << " is not JSON\n";
+    std::cerr << "nf-save: " << argv[3] << " is not JSON\n";
     return 1;
   }
   std::string error;
-  if (!SaveInspector::Import(document, *store, error)) {
-    std::cerr << "nf-inspect: " << error << "\n";
+  if (!SaveJson::Import(document, *store, error)) {
+    std::cerr << "nf-save: " << error << "\n";
     return 1;
   }
   return 0;

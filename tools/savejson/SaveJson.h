@@ -6,7 +6,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 
-class SaveInspector {
+class SaveJson {
  public:
   static nlohmann::json Export(const nf::KeyValueStore& store);
   // Replaces the store's entries with the document's and flushes. On a malformed document the

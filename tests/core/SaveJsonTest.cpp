@@ -1,14 +1,14 @@
-// The save inspector's JSON round trip.
+// The saved game's JSON round trip.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "game/core/PrefsUtility.h"
-#include "tools/inspector/SaveInspector.h"
+#include "tools/savejson/SaveJson.h"
 
 namespace {
 
-TEST(SaveInspector, ExportThenImportGivesBackEveryEntryExactly) {
+TEST(SaveJson, ExportThenImportGivesBackEveryEntryExactly) {
   nf::MemoryKeyValueStore original;
   original.SetInt("KEY_COIN_AMOUNT", -2147483647 - 1);
   original.SetFloat("f", 0.1f);
@@ -21,7 +21,7 @@ TEST(SaveInspector, ExportThenImportGivesBackEveryEntryExactly) {
                      PrefsUtility::Serialize(std::map<std::string, int32_t>{{"1", 4}}));
   original.SetString("INTERUPTION_TIME", "not a stamp");
 
-  const nlohmann::json exported = SaveInspector::Export(original);
+  const nlohmann::json exported = SaveJson::Export(original);
   const auto& field = exported["entries"]["KEY_OF_FIELD_LuaMi_0"]["decoded"];
   EXPECT_EQ(field["record"], "FieldData");
   EXPECT_EQ(field["currentPrice"], 300);
@@ -31,7 +31,7 @@ TEST(SaveInspector, ExportThenImportGivesBackEveryEntryExactly) {
   nf::MemoryKeyValueStore copy;
   copy.SetInt("stale", 1);
   std::string error;
-  ASSERT_TRUE(SaveInspector::Import(nlohmann::json::parse(exported.dump()), copy, error)) << error;
+  ASSERT_TRUE(SaveJson::Import(nlohmann::json::parse(exported.dump()), copy, error)) << error;
   EXPECT_EQ(copy.flushCount, 1);
   ASSERT_EQ(copy.Entries().size(), original.Entries().size());
   for (const auto& [key, value] : original.Entries()) {
@@ -43,7 +43,7 @@ TEST(SaveInspector, ExportThenImportGivesBackEveryEntryExactly) {
   }
 }
 
-TEST(SaveInspector, AMalformedDocumentChangesNothing) {
+TEST(SaveJson, AMalformedDocumentChangesNothing) {
   nf::MemoryKeyValueStore store;
   store.SetInt("keep", 5);
   std::string error;
@@ -51,7 +51,7 @@ TEST(SaveInspector, AMalformedDocumentChangesNothing) {
        {R"({"entries": {"a": {"type": "int", "value": 3000000000}}})",
         R"({"entries": {"a": {"type": "bool", "value": true}}})",
         R"({"entries": {"a": {"type": "string", "base64": "@"}}})", R"({"other": 1})"}) {
-    EXPECT_FALSE(SaveInspector::Import(nlohmann::json::parse(text), store, error)) << text;
+    EXPECT_FALSE(SaveJson::Import(nlohmann::json::parse(text), store, error)) << text;
     EXPECT_FALSE(error.empty());
   }
   EXPECT_EQ(store.GetInt("keep"), 5);
