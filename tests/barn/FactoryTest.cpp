@@ -30,16 +30,16 @@ TEST_F(FactoryTest, TenUnitsOfWheatBecomeOnePackAfterTheWait) {
   UserData::LuaMiNhaMay = 19;
   Build();
   EXPECT_FLOAT_EQ(Mi().waitingTime, 1.95f);
-  Seconds(1.9f);
+  RunSeconds(1.9f);
   EXPECT_TRUE(Mi().StackList.empty());
-  Seconds(0.1f);  // the pack is made at 1.95 s and flies onto the pile
+  RunSeconds(0.1f);  // the pack is made at 1.95 s and flies onto the pile
   ASSERT_EQ(Mi().StackList.size(), 1u);
   EXPECT_EQ(UserData::VatMiNhaMay, 0);  // counts move only when it lands
-  Seconds(0.3f);
+  RunSeconds(0.3f);
   EXPECT_EQ(UserData::LuaMiNhaMay, 9);
   EXPECT_EQ(UserData::VatMiNhaMay, 1);
   // Nine units make nothing.
-  Seconds(4.f);
+  RunSeconds(4.f);
   EXPECT_EQ(UserData::LuaMiNhaMay, 9);
   EXPECT_EQ(UserData::VatMiNhaMay, 1);
 }
@@ -56,9 +56,9 @@ TEST_F(FactoryTest, ProductionSpeedsUpWithTheGameLevel) {
   // Butter at level 1: one block 2.9 s in, landing 0.25 s later.
   UserData::SuaBoNhaMay_Bo = 10;
   Build();
-  Seconds(2.8f);
+  RunSeconds(2.8f);
   EXPECT_EQ(UserData::BoNhaMay, 0);
-  Seconds(0.5f);
+  RunSeconds(0.5f);
   EXPECT_EQ(UserData::BoNhaMay, 1);
   EXPECT_EQ(UserData::SuaBoNhaMay_Bo, 0);
 }
@@ -79,7 +79,7 @@ TEST_F(FactoryTest, PickingAPackAddsSevenNoodlesAndEmptyPilesGiveNothing) {
   EXPECT_EQ(UserData::VatMiThuHoach, 7);
   EXPECT_EQ(UserData::VatMiNhaMay, 0);
   // The taken packs shrink away and are gone.
-  Seconds(0.5f);
+  RunSeconds(0.5f);
   EXPECT_EQ(Mi().VatMiParrent->transform().Find("storage_vatmi"), nullptr);
 
   auto& cheese = Get<NhaMayPhoMai>("nhaMayPhoMai");
@@ -97,12 +97,12 @@ TEST_F(FactoryTest, AFullPileStopsProductionUntilAUnitIsTaken) {
   EXPECT_FLOAT_EQ(Mi().StackList[9]->transform().localPosition.y, 0.7f);
   EXPECT_LT(Mi().StackList[1]->transform().localScale.x, 0.f);
   EXPECT_GT(Mi().StackList[2]->transform().localScale.x, 0.f);
-  Seconds(2.f);
+  RunSeconds(2.f);
   EXPECT_TRUE(Mi().maxText->activeSelf());
   EXPECT_EQ(UserData::LuaMiNhaMay, 50);
   Mi().PlayerThuHoachVatMi(player->transform().position());
   EXPECT_FALSE(Mi().maxText->activeSelf());
-  Seconds(2.3f);
+  RunSeconds(2.3f);
   EXPECT_EQ(UserData::VatMiNhaMay, 18);
   EXPECT_EQ(UserData::LuaMiNhaMay, 40);
 }
@@ -111,11 +111,11 @@ TEST_F(FactoryTest, PopupOpensOnThe81stFrameStandingStillAndNotAgainUntilTheFarm
   Build();
   NhaMayMi& mi = Mi();
   StandAt(1.f);
-  Frames(80);
+  Run(80);
   EXPECT_EQ(mi.uiStatus, 0);
   EXPECT_EQ(mi.countDownShowPopup, 0);
   EXPECT_FLOAT_EQ(mi.popUpCircleFill->arcDegrees, 0.f);
-  Frames(1);
+  Run(1);
   EXPECT_EQ(mi.uiStatus, 1);
   EXPECT_TRUE(Popup().gameObject().activeSelf());
   EXPECT_EQ(Popup().fieldType, FieldType::VatMi);
@@ -128,13 +128,13 @@ TEST_F(FactoryTest, PopupOpensOnThe81stFrameStandingStillAndNotAgainUntilTheFarm
                   .GetComponent<nf::Button>()
                   ->Press());
   EXPECT_FALSE(player->IsOtherPopUp);
-  Frames(200);  // still standing there: the closed popup stays closed
+  Run(200);  // still standing there: the closed popup stays closed
   EXPECT_FALSE(Popup().gameObject().activeSelf());
   StandAt(1.8f);  // between 1.5 and 2 nothing changes
-  Frames(5);
+  Run(5);
   EXPECT_EQ(mi.uiStatus, 1);
   StandAt(2.5f);
-  Frames(1);
+  Run(1);
   EXPECT_EQ(mi.uiStatus, 0);
   EXPECT_EQ(mi.countDownShowPopup, 80);
   EXPECT_FLOAT_EQ(mi.popUpCircleFill->arcDegrees, 360.f);
@@ -144,22 +144,22 @@ TEST_F(FactoryTest, CountdownRestartsWhenTheFarmerStepsAwayAndWaitsInOtherAreas)
   Build();
   NhaMayMi& mi = Mi();
   StandAt(0.5f);
-  Frames(40);
+  Run(40);
   EXPECT_EQ(mi.countDownShowPopup, 40);
   EXPECT_FLOAT_EQ(mi.popUpCircleFill->arcDegrees, 180.f);
   StandAt(1.7f);
-  Frames(10);
+  Run(10);
   EXPECT_EQ(mi.countDownShowPopup, 40);
   StandAt(3.f);
-  Frames(1);
+  Run(1);
   EXPECT_EQ(mi.countDownShowPopup, 80);
   gameManager->sceneType = SceneType::Ranch;
   StandAt(0.5f);
-  Frames(100);
+  Run(100);
   EXPECT_EQ(mi.countDownShowPopup, 80);
   gameManager->sceneType = SceneType::Farm;
   player->IsOtherPopUp = true;
-  Frames(100);
+  Run(100);
   EXPECT_EQ(mi.uiStatus, 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(FactoryTest, PopupRowsPricesAndMax) {
 TEST_F(FactoryTest, ARestartRestoresPilesAndCounts) {
   Build();
   UserData::LuaMiNhaMay = 30;
-  Seconds(6.5f);  // three packs
+  RunSeconds(6.5f);  // three packs
   ASSERT_EQ(UserData::VatMiNhaMay, 3);
   UserData::GiaKho = 42;
   Build();

@@ -2,35 +2,23 @@
 // The storage areas as the player meets them: the farm and ranch with their barns, factories and
 // cars, the shared popups on a canvas, the area manager and the two farmers, over a fresh save
 // store; frames of 1/60 s of game time.
-#include <gtest/gtest.h>
-
-#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/characters/Player.h"
 #include "game/characters/RanchPlayer.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "scene/storage/StorageScene.h"
+#include "tests/support/GameFixture.h"
 
 namespace storage::test {
 
-class StorageFixture : public ::testing::Test {
+class StorageFixture : public nf::test::GameFixture<> {
  protected:
-  void SetUp() override {
-    UserData::ResetForTests();
-    UserData::Install(store);
-    nf::Random::Seed(11);
-  }
-  void TearDown() override {
-    scene.reset();
-    UserData::ResetForTests();
-  }
+  StorageFixture() : GameFixture(11) {}
 
   // Builds the areas (again, for a restart) and runs the first frame.
   void Build() {
@@ -53,13 +41,8 @@ class StorageFixture : public ::testing::Test {
     BuildFarmStorage(*scene, farm.transform(), hud.transform());
     BuildRanchStorage(*scene, ranch.transform(), hud.transform());
     root.SetActive(true);
-    Frames(1);
+    Run(1);
   }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene->Frame(1.f / 60.f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.f))); }
 
   template <typename T>
   T& Get(const char* name) const {
@@ -69,8 +52,6 @@ class StorageFixture : public ::testing::Test {
   }
   nf::Vec3 WorldOf(const char* name) const { return scene->Find(name)->transform().position(); }
 
-  std::shared_ptr<nf::MemoryKeyValueStore> store = std::make_shared<nf::MemoryKeyValueStore>();
-  std::unique_ptr<nf::Scene> scene;
   GameManager* gameManager = nullptr;
   Player* player = nullptr;
   RanchPlayer* ranchPlayer = nullptr;

@@ -31,7 +31,7 @@ TEST_F(FarmPlayerTest, WalksTheWayTheFingerMovesUntilTheRectanglesEdge) {
     UserData::ResetForTests();
     UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
     Launch();
-    Swipe(kMiddle, kMiddle + c.swipe);
+    Drag(kMiddle, kMiddle + c.swipe);
     const nf::Vec3 before = Position();
     RunSeconds(0.5f);  // the finger stays still: he keeps walking
     const nf::Vec3 moved = Position() - before;
@@ -59,7 +59,7 @@ TEST_F(FarmPlayerTest, WalksTheWayTheFingerMovesUntilTheRectanglesEdge) {
 TEST_F(FarmPlayerTest, SpeedLevelThreeWalksSevenPointFourUnitsASecond) {
   UserData::PlayerSpeedLv = 3;
   Launch();
-  Swipe(kMiddle, kMiddle + nf::Vec2(60, 0));
+  Drag(kMiddle, kMiddle + nf::Vec2(60, 0));
   RunSeconds(1.f);  // eased up to full speed
   const float x = Position().x;
   RunSeconds(1.f);
@@ -73,7 +73,7 @@ TEST_F(FarmPlayerTest, AFingerInTheTopFifteenPercentFreezesAllButUnloading) {
   barnZone->transform().SetPosition(kStart + nf::Vec3(3, 0, 0));
   barnPad->transform().SetPosition(kStart);
   const nf::Vec2 top(270, 0.15f * 960.f - 2.f);
-  Swipe(top, top + nf::Vec2(120, 0));
+  Drag(top, top + nf::Vec2(120, 0));
   RunSeconds(2.f);
   EXPECT_EQ(Position(), kStart);
   EXPECT_EQ(player->countDownShowPopup(), 80);
@@ -82,7 +82,7 @@ TEST_F(FarmPlayerTest, AFingerInTheTopFifteenPercentFreezesAllButUnloading) {
 
   // Just below the line the finger steers again.
   const nf::Vec2 below(270, 0.15f * 960.f + 2.f);
-  Swipe(below, below + nf::Vec2(120, 0));
+  Drag(below, below + nf::Vec2(120, 0));
   RunSeconds(0.5f);
   EXPECT_GT(Position().x, kStart.x + 1.f);
 }
@@ -100,7 +100,7 @@ TEST_F(FarmPlayerTest, TheBarnWindowOpensOnTheEightyFirstFrameOnThePad) {
   EXPECT_EQ(barnWindow->isShowingUIStatus, 1);
 
   // Open, the window holds the farmer still.
-  Swipe(kMiddle, kMiddle + nf::Vec2(100, 0));
+  Drag(kMiddle, kMiddle + nf::Vec2(100, 0));
   Run(30);
   EXPECT_EQ(Position(), kStart);
 

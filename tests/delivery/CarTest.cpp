@@ -15,7 +15,7 @@ class CarTest : public StorageFixture {
 
 TEST_F(CarTest, WithAnEmptyBarnTheCarNeverLeavesItsStop) {
   Build();
-  Seconds(20.f);
+  RunSeconds(20.f);
   EXPECT_FALSE(Car().NeedMoving);
   EXPECT_EQ(Car().transform().localPosition, Car().centerPos);
   EXPECT_FLOAT_EQ(Car().waitingTime, 3.4f);
@@ -50,18 +50,18 @@ TEST_F(CarTest, LoadsGrowWithBarnAndGameLevelAndStopAtWhatTheBarnHolds) {
 TEST_F(CarTest, ATripMovesBarnGoodsIntoTheStoreFourSecondsAfterLoading) {
   Build();
   UserData::VatMiKho = 3;
-  Seconds(3.45f);  // the empty-barn wait of 3.4 s ends and the car loads
+  RunSeconds(3.45f);  // the empty-barn wait of 3.4 s ends and the car loads
   ASSERT_TRUE(Car().NeedMoving);
   EXPECT_EQ(Car().VatMiCar, 3);
-  Seconds(3.9f);
+  RunSeconds(3.9f);
   EXPECT_EQ(UserData::VatMiKho, 3);
   EXPECT_GT(Car().transform().localPosition.x, 45.f);  // out at the unloading point
-  Seconds(0.2f);
+  RunSeconds(0.2f);
   EXPECT_EQ(UserData::VatMiKho, 0);
   EXPECT_EQ(UserData::VatMiCuaHang, 3);
   EXPECT_EQ(Car().VatMiCar, 0);
   // Back at the stop once the trip is over, and the crates are gone again.
-  Seconds(4.f);
+  RunSeconds(4.f);
   EXPECT_NEAR(Car().transform().localPosition.x, Car().centerPos.x, 0.01f);
   EXPECT_NEAR(Car().BoxList[0]->Target()->transform().localScale.x, 0.f, 1e-4f);
 }
@@ -71,12 +71,12 @@ TEST_F(CarTest, ABarnThatFellBeforeTheHandOverMovesOnlyWhatIsThere) {
   UserData::ThitGaKho = 30;
   UserData::BoKho = 30;
   auto& car = Get<RanchCarManager>("RanchCarManager");
-  Seconds(3.45f);
+  RunSeconds(3.45f);
   ASSERT_GT(car.ThitGaCar, 5);
   const int boLoad = car.BoCar;
   // A vendor buys most of the chicken while the car is on its way.
   UserData::ThitGaKho = 4;
-  Seconds(4.2f);
+  RunSeconds(4.2f);
   EXPECT_EQ(UserData::ThitGaKho, 0);
   EXPECT_EQ(UserData::ThitGaCuaHang, 4);
   EXPECT_EQ(UserData::BoKho, 30 - boLoad);

@@ -2,60 +2,35 @@
 // The farm's fields in a headless scene over a fresh save store, with the area manager, the
 // sound-effect player on a recording device and a farmer to throw produce at; frames on game
 // time, and a restart that keeps the store.
-#include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Haptics.h"
-#include "engine/storage/KeyValueStore.h"
 #include "game/characters/Player.h"
-#include "game/core/UserData.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/farm/TheLand.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/SEManager.h"
-#include "game/presentation/SoundDevice.h"
 #include "scene/farm/FarmFields.h"
-#include "tests/audio/AudioFixture.h"
+#include "tests/support/SoundGameFixture.h"
 
 namespace farm::test {
 
-using Request = nf::NullAudioDevice::Request;
-
-class FarmFixture : public nf::AudioFixture {
+class FarmFixture : public nf::test::SoundGameFixture {
  protected:
-  void SetUp() override {
-    AudioFixture::SetUp();
-    for (const char* clip : {"SE_unlocking", "item_unlock", "buble02"})
-      WriteWav(std::string("Audio/SE/") + clip + ".wav", 2.0);
-    device = std::make_unique<nf::NullAudioDevice>(root, nf::AudioDevice::kDefaultChannels,
-                                                   [this] { return now; });
-    SoundDevice::Install(device.get());
-    UserData::ResetForTests();
-    UserData::Install(store);
-    nf::Haptics::ClearRequests();
-    nf::Random::Seed(7);
-  }
-  void TearDown() override {
-    scene.reset();
-    SoundDevice::Install(nullptr);
-    UserData::ResetForTests();
-    nf::Haptics::ClearRequests();
-    AudioFixture::TearDown();
-  }
+  FarmFixture()
+      : SoundGameFixture(
+            {.clips = {{"SE/SE_unlocking", 2.0}, {"SE/item_unlock", 2.0}, {"SE/buble02", 2.0}},
+             .seed = 7}) {}
 
   // A new scene, as a launch builds it, past its first frame. `extra(scene, farmRoot)` adds to
   // the farm before the scene starts.
   template <typename Extra>
   void Launch(Extra extra) {
     scene.reset();
-    scene.emplace();
+    scene = std::make_unique<nf::Scene>();
     nf::GameObject& audio = scene->CreateObject("AudioManager");
     audio.AddComponent<SEManager>();
     gameManager = &scene->CreateObject("GameManager").AddComponent<GameManager>();
@@ -79,14 +54,6 @@ class FarmFixture : public nf::AudioFixture {
   void Restart() {
     Restart([](nf::Scene&, nf::Transform&) {});
   }
-
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      now += 1.0 / 60.0;
-      scene->Frame(1.f / 60.f);
-    }
-  }
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.f + 0.5f)); }
 
   // A farmer standing next to the field: two payment steps a frame, as his two passes give.
   void StandAt(TheField& field, int frames) {
@@ -115,11 +82,6 @@ class FarmFixture : public nf::AudioFixture {
     return *scene->Find("FieldGroup_" + std::string(FieldTypeName(kind)))
                 ->GetComponent<TheFieldGroupStatus>();
   }
-  static nf::GameObject& Child(const nf::Component& c, const std::string& name) {
-    nf::Transform* t = c.transform().Find(name);
-    EXPECT_NE(t, nullptr) << name;
-    return t->gameObject();
-  }
   static std::vector<LandStatus> Statuses(const TheField& field) {
     std::vector<LandStatus> out;
     for (const auto& land : field.LandList) out.push_back(land->landStatus);
@@ -128,19 +90,10 @@ class FarmFixture : public nf::AudioFixture {
 
   std::vector<std::string> Played(Request::Kind kind = Request::Kind::Play) const {
     std::vector<std::string> out;
-    for (const Request& r : device->Requests())
-      if (r.kind == kind) out.push_back(r.clip);
+    for (const Request& r : Requests(kind)) out.push_back(r.clip);
     return out;
   }
 
-  long PlayCount(const std::string& clip) const {
-    const auto plays = Played();
-    return std::count(plays.begin(), plays.end(), clip);
-  }
-
-  std::shared_ptr<nf::MemoryKeyValueStore> store = std::make_shared<nf::MemoryKeyValueStore>();
-  std::unique_ptr<nf::NullAudioDevice> device;
-  std::optional<nf::Scene> scene;
   GameManager* gameManager = nullptr;
   Player* farmer = nullptr;
 };

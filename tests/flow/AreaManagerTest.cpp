@@ -29,7 +29,7 @@ TEST_F(AreaManagerTest, LaunchShowsTheFarmWithTheOtherAreaButtonsAndItsMusic) {
   EXPECT_FALSE(Shown("ButtonGoToBar"));
   EXPECT_TRUE(Shown("lockIconRanch"));
   EXPECT_TRUE(Shown("lockIconSea"));
-  EXPECT_EQ(Played("BGM_Forest_Light_Wind"), 1);
+  EXPECT_EQ(PlayCount("BGM_Forest_Light_Wind"), 1);
 }
 
 TEST_F(AreaManagerTest, OutdoorAreasKeepTheMusicGoingAndTheStoreStopsIt) {
@@ -39,7 +39,7 @@ TEST_F(AreaManagerTest, OutdoorAreasKeepTheMusicGoingAndTheStoreStopsIt) {
   ASSERT_TRUE(musicPlaying());
   ASSERT_TRUE(Press("ListButton[1]"));  // farm -> ranch: the same music carries on
   EXPECT_EQ(gm->sceneType, Area::Ranch);
-  EXPECT_EQ(Played("BGM_Forest_Light_Wind"), 1);
+  EXPECT_EQ(PlayCount("BGM_Forest_Light_Wind"), 1);
   EXPECT_TRUE(musicPlaying());
   ASSERT_TRUE(Press("ListButton[3]"));  // the store is quiet
   EXPECT_EQ(gm->sceneType, Area::Store);
@@ -53,7 +53,7 @@ TEST_F(AreaManagerTest, TheCurrentAreasButtonDoesNothing) {
   EXPECT_FALSE(Press("ListButton[0]"));  // hidden in its own area
   gm->OnButtonFarmClick();
   EXPECT_EQ(switches, 0);
-  EXPECT_EQ(Played("Click"), 0);
+  EXPECT_EQ(PlayCount("Click"), 0);
   EXPECT_EQ(interstitialRequests, 0);
 }
 
@@ -75,15 +75,15 @@ TEST_F(AreaManagerTest, LockedAreasShowTheirNoticeWithoutTheButtonSound) {
     EXPECT_TRUE(Shown("areaStatusNotify"));
     EXPECT_EQ(TextOf("titleText"), c.title);
     EXPECT_EQ(TextOf("messageText"), c.message);
-    EXPECT_EQ(Played("buble04"), 1);
-    EXPECT_EQ(Played("Click"), 0);
+    EXPECT_EQ(PlayCount("buble04"), 1);
+    EXPECT_EQ(PlayCount("Click"), 0);
     EXPECT_EQ(interstitialRequests, 0);
     EXPECT_TRUE(Player::Instance()->IsOtherPopUp);
 
     ASSERT_TRUE(Press("ButtonOK"));
     EXPECT_FALSE(Shown("areaStatusNotify"));
     EXPECT_FALSE(Player::Instance()->IsOtherPopUp);
-    EXPECT_EQ(Played("Click"), 1);
+    EXPECT_EQ(PlayCount("Click"), 1);
     device->ClearRequests();
   }
 }
@@ -99,7 +99,7 @@ TEST_F(AreaManagerTest, TheRanchOpensAtLevelSevenThroughAnInterstitialRequest) {
   EXPECT_EQ(interstitialRequests, 1);
   EXPECT_EQ(gm->sceneType, Area::Ranch);
   ExpectOnlyShown("RanchScenery");
-  EXPECT_EQ(Played("Click"), 1);
+  EXPECT_EQ(PlayCount("Click"), 1);
   EXPECT_TRUE(Shown("ListButton[0]"));
   EXPECT_FALSE(Shown("ListButton[1]"));
   EXPECT_FALSE(Shown("areaStatusNotify"));

@@ -110,8 +110,8 @@ TEST_F(GoToBarTest, ABarVisitReturnsToItsOriginWithoutAnAdAndRestartsTheWait) {
   EXPECT_TRUE(Shown("BarScenery"));
   EXPECT_TRUE(Shown("ButtonQuitBar"));
   EXPECT_EQ(UserData::WaitingTimeOfButtonBar, 1800);
-  EXPECT_EQ(Played("Click"), 1);  // the cooking button's own click
-  EXPECT_EQ(Played("BGM_Forest_Light_Wind"), 0);
+  EXPECT_EQ(PlayCount("Click"), 1);  // the cooking button's own click
+  EXPECT_EQ(PlayCount("BGM_Forest_Light_Wind"), 0);
 
   ASSERT_TRUE(Press("ButtonQuitBar"));
   EXPECT_TRUE(Shown("quitBarPopup"));
@@ -121,14 +121,14 @@ TEST_F(GoToBarTest, ABarVisitReturnsToItsOriginWithoutAnAdAndRestartsTheWait) {
   EXPECT_EQ(gm->sceneType, Area::Bar);
 
   AdvanceClock(120.0);
-  const int clicksBefore = Played("Click");
+  const int clicksBefore = PlayCount("Click");
   ASSERT_TRUE(Press("ButtonQuitBar"));
   ASSERT_TRUE(Press("ButtonQuitBarYes"));
   EXPECT_EQ(gm->sceneType, Area::Store);
   EXPECT_EQ(seen, (std::vector<Area>{Area::Bar, Area::Store}));
   EXPECT_EQ(interstitialRequests, 0);
   // Quit button, confirm button, and the area switch's own click.
-  EXPECT_EQ(Played("Click") - clicksBefore, 3);
+  EXPECT_EQ(PlayCount("Click") - clicksBefore, 3);
   EXPECT_FALSE(gm->IsFromCook);
   EXPECT_TRUE(Shown("StoreScenery"));
   EXPECT_FALSE(Shown("BarScenery"));

@@ -29,11 +29,11 @@ TEST_F(TitleScreenTest, TogglesFlipTheirSettingAndLook) {
   ASSERT_TRUE(Press("TitleButtonSound"));
   EXPECT_TRUE(UserData::IsMute.Get());
   EXPECT_EQ(SpriteOf("TitleButtonSound"), "popup_off");
-  EXPECT_EQ(Played("Click"), 0);
+  EXPECT_EQ(PlayCount("Click"), 0);
   ASSERT_TRUE(Press("TitleButtonSound"));
   EXPECT_FALSE(UserData::IsMute.Get());
   EXPECT_EQ(SpriteOf("TitleButtonSound"), "popup_on");
-  EXPECT_EQ(Played("Click"), 1);
+  EXPECT_EQ(PlayCount("Click"), 1);
   // Not stored before the next pause.
   EXPECT_FALSE(store->HasKey("IS_MUTE_KEY"));
 
@@ -56,9 +56,9 @@ TEST_F(TitleScreenTest, TogglesFlipTheirSettingAndLook) {
   EXPECT_EQ(nf::Haptics::Requests()[0].kind, nf::Haptics::StandardVibration);
 
   // Help only clicks.
-  const int clicks = Played("Click");
+  const int clicks = PlayCount("Click");
   ASSERT_TRUE(Press("TitleButtonHelp"));
-  EXPECT_EQ(Played("Click"), clicks + 1);
+  EXPECT_EQ(PlayCount("Click"), clicks + 1);
   EXPECT_EQ(SpriteOf("TitleButtonHelp"), "popup_off");
 }
 
@@ -102,7 +102,7 @@ TEST_F(TitleScreenTest, PlayRemovesTheOverlayForGood) {
   ASSERT_TRUE(Press("TitleButtonPlay"));
   EXPECT_FALSE(Shown("Title"));
   EXPECT_FALSE(Object("settingButton").activeSelf());
-  EXPECT_EQ(Played("Click"), 1);
+  EXPECT_EQ(PlayCount("Click"), 1);
   EXPECT_EQ(gm->sceneType, GameManager::SceneType::Farm);
 }
 

@@ -20,14 +20,14 @@ TEST_F(LevelUpTest, ReachingTheRanchShowsItsNoticeFirstAndTheBonusPopupOnOk) {
   EXPECT_FALSE(Shown("levelUpManager"));
   EXPECT_EQ(TextOf("titleText"), "NEW AREA");
   EXPECT_EQ(TextOf("messageText"), "Ranch area was unlocked");
-  EXPECT_EQ(Played("buble04"), 0);
+  EXPECT_EQ(PlayCount("buble04"), 0);
   EXPECT_TRUE(Player::Instance()->IsOtherPopUp);
   EXPECT_FALSE(Shown("lockIconRanch"));
   EXPECT_EQ(TextOf("gameLevelText"), "游戏等级.7");
 
   ASSERT_TRUE(Press("ButtonOK"));
-  EXPECT_EQ(Played("powerupdrink_popup"), 1);
-  EXPECT_EQ(Played("Click"), 0);
+  EXPECT_EQ(PlayCount("powerupdrink_popup"), 1);
+  EXPECT_EQ(PlayCount("Click"), 0);
   EXPECT_FALSE(Shown("areaStatusNotify"));
   EXPECT_FALSE(Player::Instance()->IsOtherPopUp);
   ASSERT_TRUE(Shown("levelUpManager"));
@@ -45,7 +45,7 @@ TEST_F(LevelUpTest, ReachingTheRanchShowsItsNoticeFirstAndTheBonusPopupOnOk) {
   ASSERT_TRUE(Press("buttonGet"));
   EXPECT_EQ(UserData::Coins, before + 5000);
   EXPECT_EQ(TextOf("CoinText"), Define::ConvertCoinView(before + 5000, 2));
-  EXPECT_EQ(Played("Click"), 1);
+  EXPECT_EQ(PlayCount("Click"), 1);
   EXPECT_FALSE(Shown("levelUpManager"));
   EXPECT_FALSE(gm->isShowingLevelUpPopUp);
 }
@@ -147,10 +147,10 @@ TEST_F(LevelUpTest, ALockNoticeOnlyClosesOnOk) {
   ASSERT_TRUE(Press("ListButton[2]"));
   EXPECT_EQ(TextOf("titleText"), "海域");
   EXPECT_EQ(TextOf("messageText"), "解锁于等级11");
-  EXPECT_EQ(Played("buble04"), 1);
+  EXPECT_EQ(PlayCount("buble04"), 1);
   ASSERT_TRUE(Press("ButtonOK"));
-  EXPECT_EQ(Played("Click"), 1);
-  EXPECT_EQ(Played("powerupdrink_popup"), 0);
+  EXPECT_EQ(PlayCount("Click"), 1);
+  EXPECT_EQ(PlayCount("powerupdrink_popup"), 0);
   EXPECT_FALSE(Shown("areaStatusNotify"));
   EXPECT_FALSE(Shown("levelUpManager"));
 }

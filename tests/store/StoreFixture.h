@@ -2,59 +2,37 @@
 // The store street's stalls in a headless scene over a fresh save store, with the area manager,
 // the store manager and the sound-effect player on a recording device; frames on game time, and
 // a restart that keeps the store.
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/audio/NullAudioDevice.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/device/Haptics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelUpManager.h"
 #include "game/presentation/SEManager.h"
-#include "game/presentation/SoundDevice.h"
 #include "game/store/StoreManager.h"
 #include "game/store/TheCustomer.h"
 #include "game/store/TheStore.h"
 #include "scene/store/Stalls.h"
-#include "tests/audio/AudioFixture.h"
+#include "tests/support/SoundGameFixture.h"
 
 namespace store::test {
 
-using Request = nf::NullAudioDevice::Request;
-
-class StoreFixture : public nf::AudioFixture {
+class StoreFixture : public nf::test::SoundGameFixture {
  protected:
-  void SetUp() override {
-    AudioFixture::SetUp();
-    for (const char* clip : {"SE_unlocking", "powerupdrink_popup", "SE_mixkit_1", "SE_Click_1"})
-      WriteWav(std::string("Audio/SE/") + clip + ".wav", 2.0);
-    device = std::make_unique<nf::NullAudioDevice>(root, nf::AudioDevice::kDefaultChannels,
-                                                   [this] { return now; });
-    SoundDevice::Install(device.get());
-    UserData::ResetForTests();
-    UserData::Install(store);
-    nf::Haptics::ClearRequests();
-    nf::Random::Seed(11);
-  }
-  void TearDown() override {
-    scene.reset();
-    SoundDevice::Install(nullptr);
-    UserData::ResetForTests();
-    nf::Haptics::ClearRequests();
-    AudioFixture::TearDown();
-  }
+  StoreFixture()
+      : SoundGameFixture({.clips = {{"SE/SE_unlocking", 2.0},
+                                    {"SE/powerupdrink_popup", 2.0},
+                                    {"SE/SE_mixkit_1", 2.0},
+                                    {"SE/SE_Click_1", 2.0}},
+                          .seed = 11}) {}
 
   // A new scene as a launch builds it, past its first frame; `beforeStart` runs once it is built.
   void Launch(const std::function<void()>& beforeStart = [] {}) {
     scene.reset();
-    scene.emplace();
+    scene = std::make_unique<nf::Scene>();
     scene->CreateObject("AudioManager").AddComponent<SEManager>();
     gm = &scene->CreateObject("GameManager").AddComponent<GameManager>();
     gm->levelUpManager = &scene->CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
@@ -78,14 +56,6 @@ class StoreFixture : public nf::AudioFixture {
     Launch();
   }
   void EnterStore() { gm->FinishedInterStoreClick(); }
-
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      now += 1.0 / 60.0;
-      scene->Frame(1.f / 60.f);
-    }
-  }
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.f + 0.5f)); }
 
   // The walker standing at the stall: one call a frame.
   void StandAt(TheStore& stall, int frames, bool dragging = false) {
@@ -113,23 +83,8 @@ class StoreFixture : public nf::AudioFixture {
     EXPECT_NE(obj, nullptr) << storeIndex;
     return *obj->GetComponent<TheStore>();
   }
-  static nf::GameObject& Child(const nf::Component& c, const std::string& name) {
-    nf::Transform* t = c.transform().Find(name);
-    EXPECT_NE(t, nullptr) << name;
-    return t->gameObject();
-  }
   size_t CoinObjects() const { return scene->FindAll("Cash3D").size(); }
 
-  long PlayCount(const std::string& clip) const {
-    long n = 0;
-    for (const Request& r : device->Requests())
-      if (r.kind == Request::Kind::Play && r.clip == clip) ++n;
-    return n;
-  }
-
-  std::shared_ptr<nf::MemoryKeyValueStore> store = std::make_shared<nf::MemoryKeyValueStore>();
-  std::unique_ptr<nf::NullAudioDevice> device;
-  std::optional<nf::Scene> scene;
   GameManager* gm = nullptr;
   StoreManager* manager = nullptr;
 };
