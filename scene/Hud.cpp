@@ -171,7 +171,6 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
   script.timeText = timeText.GetComponent<nf::Label>();
   script.handTut = &handTut;
   script.tutorialPop = &tutorialPop;
-  script.playerStore = ctx.playerStore;
   script.buttonAnim = nf::Tween::Scale(b, nf::Vec3(1.18f), 0.3f)
                           ->SetEase(nf::Ease::OutQuad)
                           ->SetLoops(2, nf::LoopType::Yoyo)
@@ -255,7 +254,6 @@ void BuildAreaStatusNotify(SceneContext& ctx) {
   CaptionButton(s, "ButtonOK", at, Vec2(0, -90), "btn_green", "OK", Hex(0x1F4F0C))
       .GetComponent<nf::Button>()
       ->onClick.Subscribe(&notify, &AreaStatusNotify::OnButtonOKClicked);
-  notify.playerStore = ctx.playerStore;
   ctx.gameManager.areaStatusNotify = &notify;
 }
 
@@ -336,7 +334,6 @@ PopupViewAds& BuildPopupViewAds(SceneContext& ctx) {
        Localized("動画を見てすぐにラーメン屋へ！", "观看视频，\n马上去拉面店！"), 30, kInk);
   auto& ads = popup.AddComponent<PopupViewAds>();
   ads.mainChild = &main;
-  ads.playerStore = ctx.playerStore;
   CaptionButton(s, "ButtonViewAds", main.transform(), Vec2(0, -100), "btn_orange",
                 Localized("動画を見る", "观看视频"), Hex(0x6E3503))
       .GetComponent<nf::Button>()
@@ -401,7 +398,6 @@ void BuildTitle(SceneContext& ctx) {
   nf::GameObject& title = s.CreateObject("Title", &ctx.hud);
   nf::RectTransform::Of(title).Stretch();
   auto& manager = title.AddComponent<TitleManager>();
-  manager.playerStore = ctx.playerStore;
   Shade(s, title.transform(), 0.35f);
 
   nf::GameObject& logo = Widget(s, "Logo", title.transform(), kTop, Vec2(0, -270), Vec2(500, 240));

@@ -10,10 +10,10 @@
 #include "engine/services/HouseAdSettings.h"
 #include "engine/services/ServiceConfig.h"
 #include "game/ads/AdSettings.h"
+#include "game/core/AreaContext.h"
 #include "game/core/DateTime.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/UserData.h"
-#include "game/flow/MainManager.h"
 
 namespace {
 std::string ShortestText(double v) {
@@ -196,7 +196,7 @@ void AdManager::ShowRewardVideo() {
 // ----------------------------------------------------------------------------------------------
 
 void AdManager::SetShowingAds(bool on) {
-  if (MainManager* main = MainManager::Instance()) main->IsShowingAds = on;
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->IsShowingAds = on;
 }
 
 float AdManager::RetryDelay(int failures) {

@@ -2,7 +2,7 @@
 // The game's ad service over the ad-mediation SDK: interstitials between area switches, rewarded
 // videos for the ad offers and the banner, with the game's policy — a cool-down between
 // full-screen ads, preloading, retries with back-off, the game standing still under an
-// interstitial and MainManager::IsShowingAds while a full-screen ad is up.
+// interstitial and the area context's IsShowingAds while a full-screen ad is up.
 //
 //   AdManager::InterAdClose.Subscribe(this, &GameManager::OnAdClosed);  // unsubscribes itself
 //   AdManager::Instance()->ShowInterstitial();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
@@ -31,13 +31,13 @@ void Brothery::ShowQuitBarPopup() {
     se->StopSE(AudioName::SWING);
   }
   if (quitBarPopupText) {
-    GameManager* gm = GameManager::Instance();
+    AreaContext* ctx = AreaContext::Instance();
     if (Define::IsJapanese()) {
       quitBarPopupText->text = "本当に料理をやめますか？";
-      quitBarPopupText->fontPath = gm->japaneseFont;
+      quitBarPopupText->fontPath = ctx->japaneseFont;
     } else {
       quitBarPopupText->text =
-          std::string("您想停止\n 烹饪进度并\n返回") + AreaName(gm->previousSceneType) + "吗？";
+          std::string("您想停止\n 烹饪进度并\n返回") + AreaName(ctx->previousSceneType) + "吗？";
     }
   }
   if (quitBarPopup) quitBarPopup->SetActive(true);
@@ -61,7 +61,8 @@ void Brothery::OnButtonClosePopupClick() {
 void Brothery::CloseRamen() {
   if (quitBarPopup) quitBarPopup->SetActive(false);
   IsShowingQuitPopup = false;
-  GameManager* gm = GameManager::Instance();
-  gm->IsFromCook = true;
-  gm->QuitBarNow();
+  AreaContext* ctx = AreaContext::Instance();
+  if (!ctx) return;
+  ctx->IsFromCook = true;
+  ctx->OnRequestQuitBar.Raise();
 }

@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/timing/Tween.h"
 #include "game/characters/StackCounters.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
 #include "game/farm/Fruit.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/CustomVibration.h"
 
 namespace {
@@ -21,10 +21,11 @@ bool IsFactory(FieldType type) {
 
 // The body-less produce template of a kind, as the area manager lists them.
 const std::string* NoBodyTemplate(FieldType kind) {
-  GameManager* gm = GameManager::Instance();
+  AreaContext* ctx = AreaContext::Instance();
   const auto idx = static_cast<size_t>(kind);
-  if (!gm || idx >= gm->FruitListNoBody.size() || gm->FruitListNoBody[idx].empty()) return nullptr;
-  return &gm->FruitListNoBody[idx];
+  if (!ctx || idx >= ctx->FruitListNoBody.size() || ctx->FruitListNoBody[idx].empty())
+    return nullptr;
+  return &ctx->FruitListNoBody[idx];
 }
 
 }  // namespace
@@ -197,10 +198,10 @@ void MainPlayer::Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t cap
 void MainPlayer::DeStackAnim(FieldType fruitIdx, nf::Vec3 p) {
   const std::string* path = NoBodyTemplate(fruitIdx);
   if (!path) return;
-  GameManager* gm = GameManager::Instance();
+  AreaContext* ctx = AreaContext::Instance();
   const auto idx = static_cast<size_t>(fruitIdx);
   const nf::Handle<nf::GameObject> icon =
-      idx < gm->FruitListIcon.size() ? gm->FruitListIcon[idx] : nf::Handle<nf::GameObject>();
+      idx < ctx->FruitListIcon.size() ? ctx->FruitListIcon[idx] : nf::Handle<nf::GameObject>();
   for (int j = 0; j < 4; ++j) {
     nf::GameObject* copy = scene().Instantiate(*path);
     if (!copy) return;

@@ -14,13 +14,13 @@
 #include "game/characters/Animator.h"
 #include "game/characters/MainPlayer.h"
 #include "game/characters/WalkerGuidance.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 #include "game/storage/NhaMayMi.h"
@@ -41,8 +41,8 @@ void Player::Start() {
   // 1.
   myState = PlayerState::Normal;
   Anim("idle");
-  if (GameManager* gm = GameManager::Instance()) {
-    gm->OnSwitchScene.Subscribe(this, &Player::OnSwitchScene);
+  if (AreaContext* ctx = AreaContext::Instance()) {
+    ctx->OnSwitchScene.Subscribe(this, &Player::OnSwitchScene);
     listening_ = true;
   }
   OnSwitchScene(SceneType::Farm);
@@ -71,8 +71,8 @@ void Player::Start() {
 
 void Player::OnDestroy() {
   if (listening_)
-    if (GameManager* gm = GameManager::InstanceIfAny())
-      gm->OnSwitchScene.Unsubscribe(this, &Player::OnSwitchScene);
+    if (AreaContext* ctx = AreaContext::InstanceIfAny())
+      ctx->OnSwitchScene.Unsubscribe(this, &Player::OnSwitchScene);
   UserData::OnUpdatePlayerSpeedLv.Unsubscribe(this, &Player::OnUpdatePlayerSpeedLv);
 }
 
@@ -102,8 +102,8 @@ void Player::Update() {
   TutorialGuidance();
 
   // 2.
-  GameManager* gm = GameManager::Instance();
-  if (IsOtherPopUp || !gm || gm->sceneType != SceneType::Farm) return;
+  AreaContext* ctx = AreaContext::Instance();
+  if (IsOtherPopUp || !ctx || ctx->sceneType != SceneType::Farm) return;
 
   // 3.
   if (maxText && maxText->activeSelf())
@@ -232,9 +232,7 @@ void Player::PointArrow(size_t target) {
                      target < TargetTutorial.size() ? TargetTutorial[target].Get() : nullptr);
 }
 
-bool Player::TouchAboveTop() {
-  return TouchInTopBand(touched_, touchTopY);
-}
+bool Player::TouchAboveTop() { return TouchInTopBand(touched_, touchTopY); }
 
 bool Player::BarnPad() {
   UIBarnManager* window = uIBarnManager.Get();
@@ -265,7 +263,7 @@ void Player::Steer() {
   // 7.
   if (nf::Touch::Down()) {
     lastTouch = GroundUnderTouch(scene(), ViewCamera(), lastTouch);
-    if (GameManager* gm = GameManager::Instance()) gm->ShowDragTUT(false);
+    if (AreaContext* ctx = AreaContext::Instance()) ctx->OnRequestDragTUT.Raise(false);
   }
   // 8.
   if (nf::Touch::Held()) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/core/AreaWalker.h"
 #include "game/core/LandStatus.h"
 #include "game/core/PlayerState.h"
 #include "game/core/SceneType.h"
@@ -28,11 +29,8 @@ class NhaMayMi;
 class TheField;
 class UIBarnManager;
 
-class Player : public Singleton<Player> {
+class Player : public Singleton<Player, AreaWalker> {
  public:
-  // Kept first: the windows that lock the farmer only know this much of him.
-  bool IsOtherPopUp = false;
-
   static constexpr float kBaseSpeed = 6.5f;
   static constexpr float kSpeedPerLevel = 0.45f;
   static constexpr float kReach = 1.25f;
@@ -76,6 +74,7 @@ class Player : public Singleton<Player> {
   // Frames still to stand on the barn pad before the barn window opens.
   int countDownShowPopup() const { return barnPad_.countDownShowPopup; }
 
+  SceneType WalkerArea() const override { return SceneType::Farm; }
   void OnButtonControlClick();
 
   // Below the farmer's carrying capacity, checked before each harvest or pickup frame.

@@ -1,11 +1,11 @@
 #pragma once
 // The seaside's farmer, as far as the area flow needs him: the input lock and the context button.
+#include "game/core/AreaWalker.h"
 #include "game/core/Singleton.h"
 
-class SeaPlayer : public Singleton<SeaPlayer> {
+class SeaPlayer : public Singleton<SeaPlayer, AreaWalker> {
  public:
-  // Another window has locked the farmer.
-  bool IsOtherPopUp = false;
+  SceneType WalkerArea() const override { return SceneType::Sea; }
 
   // Without a field in focus the context button does nothing, and no field exists yet.
   void OnButtonControlClick() {}

@@ -1,7 +1,8 @@
 #pragma once
 // A component the game has exactly one of, reached through T::Instance(). The first read finds
 // the active one in the scene and runs its Init() once; a second one logs that it is duplicated
-// and keeps running uninitialised.
+// and keeps running uninitialised. `Base` lets a singleton also be one of a family the lower
+// layers know by its base (an area's walker).
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -9,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/timing/Behaviour.h"
 
-template <typename T>
-class Singleton : public nf::Behaviour {
+template <typename T, typename Base = nf::Behaviour>
+class Singleton : public Base {
  public:
   static T* Instance() {
     if (!instance_) {
@@ -36,6 +37,7 @@ class Singleton : public nf::Behaviour {
   virtual void Init() {}
 
   void Awake() override {
+    Base::Awake();
     if (Instance() != static_cast<T*>(this)) nf::Log::Write(Name() + " is duplicated");
   }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/timing/Tween.h"
-#include "game/characters/Player.h"
+#include "game/core/AreaContext.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
@@ -38,8 +38,10 @@ void Fruit::ThuHoach(nf::Vec3 p, FieldType, bool isStaff) {
 nf::Routine Fruit::ThrowSequence(bool isStaff) {
   co_await nf::Wait(kThrowWait);
   if (!isStaff)
-    if (Player* farmer = Player::Instance())
-      nf::Tween::Move(gameObject(), farmer->transform().position() + nf::Vec3(0, 1.5f, 0), kShrink);
+    if (AreaContext* ctx = AreaContext::Instance())
+      if (AreaWalker* farmer = ctx->Walker(SceneType::Farm))
+        nf::Tween::Move(gameObject(), farmer->transform().position() + nf::Vec3(0, 1.5f, 0),
+                        kShrink);
   nf::Tween::Scale(gameObject(), nf::Vec3(0.f), kShrink);
   co_await nf::Wait(kShrink);
   scene().Destroy(gameObject());

@@ -4,10 +4,10 @@
 
 #include "engine/ui/Grid.h"
 #include "engine/ui/TextMesh.h"
+#include "game/core/AreaContext.h"
 #include "game/core/FieldType.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ void StoreOfFarm::UnlockedNewField(int) {
       if (IsUnlocked(10 + i)) ShowEntry(static_cast<size_t>(i));
   }
   if (countFruitUnlocked > 1 && UserData::GameLevel >= 2)
-    if (GameManager* gm = GameManager::Instance()) gm->CanShowCookingButtonAndUpgradeBarn();
+    if (AreaContext* ctx = AreaContext::Instance())
+      ctx->OnRequestCookingButtonAndUpgradeBarn.Raise();
   if (countFruitUnlocked > 0 && mainGroup) mainGroup->SetActive(true);
   UpdateFrame();
 }

@@ -4,13 +4,13 @@
 #include "engine/timing/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/farm/TheLand.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
@@ -66,16 +66,16 @@ void TheField::Start() {
 
 void TheField::Listen() {
   UserData::OnUpdateGameLevel.Subscribe(this, &TheField::OnUpdateGameLevel);
-  if (GameManager* gm = GameManager::Instance()) {
-    gm->OnSpeedUp.Subscribe(this, &TheField::OnSpeedUp);
-    isSpeedUp = gm->IsSpeedUp;
+  if (AreaContext* ctx = AreaContext::Instance()) {
+    ctx->OnSpeedUp.Subscribe(this, &TheField::OnSpeedUp);
+    isSpeedUp = ctx->IsSpeedUp;
   }
 }
 
 void TheField::OnDisable() {
   UserData::OnUpdateGameLevel.Unsubscribe(this, &TheField::OnUpdateGameLevel);
-  if (GameManager* gm = GameManager::InstanceIfAny())
-    gm->OnSpeedUp.Unsubscribe(this, &TheField::OnSpeedUp);
+  if (AreaContext* ctx = AreaContext::InstanceIfAny())
+    ctx->OnSpeedUp.Unsubscribe(this, &TheField::OnSpeedUp);
   SaveAll();
 }
 

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/core/AreaContext.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheSeed.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/CustomVibration.h"
 
 bool TheLand::RipensBySelf(FieldType kind) {
@@ -36,10 +36,10 @@ void TheLand::ShowLand(const std::string& fieldKey, int idx, FieldType kind) {
 
 void TheLand::CreateSeed() {
   if (seed) return;
-  GameManager* gm = GameManager::Instance();
+  AreaContext* ctx = AreaContext::Instance();
   const auto idx = static_cast<size_t>(seedType);
-  nf::GameObject* plant = gm && idx < gm->SeedList.size()
-                              ? scene().Instantiate(gm->SeedList[idx], &transform())
+  nf::GameObject* plant = ctx && idx < ctx->SeedList.size()
+                              ? scene().Instantiate(ctx->SeedList[idx], &transform())
                               : nullptr;
   if (!plant) {
     nf::Log::Write("TheLand: no seed template for " + std::string(FieldTypeName(seedType)));

@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/timing/Tween.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
 #include "game/farm/Fruit.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/CustomVibration.h"
 
 namespace {
@@ -169,12 +169,12 @@ void TheSeed::Clearing(FieldType kind, bool isStaff) {
   if (!isStaff) CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   if (SavedValue<int32_t>* counter = HarvestCounter(kind, isStaff)) *counter += Yield(kind);
 
-  GameManager* gm = GameManager::Instance();
-  if (gm && HarvestCounter(kind, isStaff) && gm->sceneType == AreaOf(kind) &&
+  AreaContext* ctx = AreaContext::Instance();
+  if (ctx && HarvestCounter(kind, isStaff) && ctx->sceneType == AreaOf(kind) &&
       (nf::Random::Range(0, 100) > 50 || NeedIgnoreWatering)) {
     const auto idx = static_cast<size_t>(kind);
     nf::GameObject* produce =
-        idx < gm->FruitList.size() ? scene().Instantiate(gm->FruitList[idx]) : nullptr;
+        idx < ctx->FruitList.size() ? scene().Instantiate(ctx->FruitList[idx]) : nullptr;
     if (produce) {
       produce->SetActive(true);
       if (Fruit* fruit = produce->GetComponent<Fruit>())

@@ -4,17 +4,15 @@
 #include "engine/ui/Label.h"
 #include "game/core/Define.h"
 #include "game/flow/GameManager.h"
-#include "game/store/PlayerStore.h"
-#include "game/flow/SetLockOtherTouch.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
 void AreaStatusNotify::Start() {
   if (!Define::IsJapanese()) return;
-  GameManager* gm = GameManager::Instance();
-  if (!gm) return;
+  AreaContext* ctx = AreaContext::Instance();
+  if (!ctx) return;
   for (const auto& label : {titleText, messageText})
-    if (label) label->fontPath = gm->japaneseFont;
+    if (label) label->fontPath = ctx->japaneseFont;
 }
 
 void AreaStatusNotify::ShowRanchLock() {
@@ -53,7 +51,7 @@ void AreaStatusNotify::ShowSeaUnlocked() {
 void AreaStatusNotify::Show(const char* title, const char* message) {
   if (titleText) titleText->text = title;
   if (messageText) messageText->text = message;
-  SetLockOtherTouch(true, playerStore.Get());
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->LockOnScreenWalker(true);
   gameObject().SetActive(true);
 }
 
@@ -66,6 +64,6 @@ void AreaStatusNotify::OnButtonOKClicked() {
   } else {
     PlaySE(Define::SE_BUTTON);
   }
-  SetLockOtherTouch(false, playerStore.Get());
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->LockOnScreenWalker(false);
   gameObject().SetActive(false);
 }

@@ -8,12 +8,10 @@
 namespace nf {
 class Label;
 }
-class PlayerStore;
 
 class AreaStatusNotify : public nf::Behaviour {
  public:
   nf::Handle<nf::Label> titleText, messageText;
-  nf::Handle<PlayerStore> playerStore;
   // The notice on screen announces an unlock, not a lock.
   bool isUnlockedRanchArea = false;
   bool isUnlockedSeaArea = false;

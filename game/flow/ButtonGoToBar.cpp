@@ -5,11 +5,9 @@
 #include <cstdlib>
 
 #include "engine/ui/Label.h"
-#include "game/characters/Player.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/rewards/PopupViewAds.h"
-#include "game/store/PlayerStore.h"
 
 std::string ButtonGoToBar::FormatRemaining(int64_t seconds) {
   // A time span's minutes and seconds fields: no sign, and hours fall away.
@@ -70,6 +68,6 @@ void ButtonGoToBar::ResetFromBegining() {
 }
 
 void ButtonGoToBar::LockWalkers(bool isLock) {
-  if (playerStore) playerStore->IsOtherPopUp = isLock;
-  if (Player* farmer = Player::Instance()) farmer->IsOtherPopUp = isLock;
+  if (AreaContext* ctx = AreaContext::Instance())
+    ctx->LockWalkers({SceneType::Store, SceneType::Farm}, isLock);
 }

@@ -12,7 +12,6 @@
 namespace nf {
 class Label;
 }
-class PlayerStore;
 class PopupViewAds;
 
 class ButtonGoToBar : public ButtonAssistant {
@@ -29,7 +28,6 @@ class ButtonGoToBar : public ButtonAssistant {
   nf::TweenRef buttonAnim;
   nf::Handle<nf::GameObject> handTut, tutorialPop;
   nf::Handle<PopupViewAds> popupViewAds;
-  nf::Handle<PlayerStore> playerStore;
 
   void OnClick() override;
   void ResetFromBegining();

@@ -42,6 +42,13 @@ void GameManager::Init() {
   UserData::OnUpdateGameLevel.Subscribe(this, &GameManager::UpdateGameLevel);
   // Subscribed first, so the area manager has laid out the buttons before any listener runs.
   OnSwitchScene.Subscribe(this, &GameManager::SwitchScene);
+  OnRequestBar.Subscribe(this, &GameManager::OnButtonBarClick);
+  OnRequestQuitBar.Subscribe(this, &GameManager::QuitBarNow);
+  OnRequestCookingButton.Subscribe(this, &GameManager::CallCookingButton);
+  OnRequestCookingButtonAndUpgradeBarn.Subscribe(this,
+                                                 &GameManager::CanShowCookingButtonAndUpgradeBarn);
+  OnRequestDragTUT.Subscribe(this, &GameManager::ShowDragTUT);
+  OnStallLevelUp.Subscribe(this, &GameManager::ShowLevelNews);
   sceneType = SceneType::Farm;
   SwitchScene(SceneType::Farm);
   UpdateGameLevel(UserData::GameLevel);
@@ -78,11 +85,6 @@ void GameManager::SwitchScene(SceneType scene) {
   } else {
     SetActive(ListButton, false);
   }
-}
-
-void GameManager::SetSpeedUp(bool value) {
-  IsSpeedUp = value;
-  OnSpeedUp.Raise(value);
 }
 
 // --- Area buttons -------------------------------------------------------------------------
@@ -303,6 +305,15 @@ void GameManager::ShowLevelUpPopUp() {
   isShowingLevelUpPopUp = true;
   levelUpManager->gameObject().SetActive(true);
   levelUpManager->ShowPopup();
+}
+
+void GameManager::ShowLevelNews(int level) {
+  if (level == 7)
+    ShowUnlockRanchArea();
+  else if (level == 11)
+    ShowUnlockSeaArea();
+  else if (level <= 14)
+    ShowLevelUpPopUp();
 }
 
 void GameManager::ShowUnlockRanchArea() {

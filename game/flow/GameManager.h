@@ -1,16 +1,11 @@
 #pragma once
-// The area manager: which of the five areas is on screen, the switches between them (with an
-// interstitial between most), the broadcast that wakes an area up or quiets it down, the
-// game-wide speed-up, the drag hint, the go-to-bar button's visibility and the shared
-// registries of templates indexed by FieldType.
-#include <string>
-#include <vector>
-
-#include "engine/core/Event.h"
+// The area manager: the switches between the five areas (with an interstitial between most),
+// the broadcast that wakes an area up or quiets it down, the drag hint, the go-to-bar button's
+// visibility and the level's news. It is the area context the lower layers read (the area on
+// screen, the speed-up, the registries) and handles the requests they raise there.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/core/SceneType.h"
-#include "game/core/Singleton.h"
+#include "game/core/AreaContext.h"
 
 namespace nf {
 class Grid;
@@ -20,10 +15,13 @@ class AreaStatusNotify;
 class ButtonGoToBar;
 class LevelUpManager;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public AreaContext {
  public:
-  using SceneType = ::SceneType;
-  using ObjectList = std::vector<nf::Handle<nf::GameObject>>;
+  // The context of the scene when it is the area manager; nullptr (and a log line) without one.
+  static GameManager* Instance() { return dynamic_cast<GameManager*>(AreaContext::Instance()); }
+  static GameManager* InstanceIfAny() {
+    return dynamic_cast<GameManager*>(AreaContext::InstanceIfAny());
+  }
 
   // Everything that belongs to one area and is shown only while it is current.
   ObjectList FarmList, RanchList, SeaList, StoreList, BarList;
@@ -43,30 +41,6 @@ class GameManager : public Singleton<GameManager> {
   nf::Handle<nf::Label> gameLevelText;
   nf::Handle<AreaStatusNotify> areaStatusNotify;
   nf::Handle<LevelUpManager> levelUpManager;
-  // Template paths indexed by FieldType: produce with and without a physics body, seeds; and the
-  // produce icons of the interface, where flying produce lands.
-  std::vector<std::string> FruitList, FruitListNoBody, SeedList;
-  ObjectList FruitListIcon;
-  // The 3D coin the stalls lay on their counters.
-  std::string Cash3D;
-  // Set on labels when the system language is Japanese.
-  std::string japaneseFont;
-
-  SceneType sceneType = SceneType::Farm;
-  // The area the bar was entered from.
-  SceneType previousSceneType = SceneType::Farm;
-  // Raised on every switch with the new area, after sceneType is set.
-  nf::Event<SceneType> OnSwitchScene;
-  // Only while leaving the bar: the switch completes without an ad.
-  bool IsFromCook = false;
-  // The store's out-of-vegetables popup was shown; cleared on leaving the store.
-  bool WasShowPopupOutOfVegetable = false;
-  bool IsSpeedUp = false;
-  nf::Event<bool> OnSpeedUp;
-  // The level-up popup is open; the store walker ignores touches meanwhile.
-  bool isShowingLevelUpPopUp = false;
-
-  void SetSpeedUp(bool value);
 
   void OnButtonFarmClick();
   void OnButtonRanchClick();
@@ -101,7 +75,6 @@ class GameManager : public Singleton<GameManager> {
   void ShowUnlockSeaArea();
 
  protected:
-  friend class Singleton<GameManager>;
   void Init() override;
   void Start() override;
   void OnDestroy() override;
@@ -112,5 +85,6 @@ class GameManager : public Singleton<GameManager> {
   void SwitchScene(SceneType scene);
   void SwitchWithInterstitial(SceneType target, Completion finished);
   void CompleteSwitch(SceneType target);
+  void ShowLevelNews(int level);
   void ShowArea(SceneType area, bool value);
 };

@@ -5,10 +5,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/SEManager.h"
 
 namespace {
@@ -93,7 +93,7 @@ void LevelUpManager::ShowMaxLevelTitle() {
   if (textLevelUp) {
     if (Define::IsJapanese()) {
       textLevelUp->text = "最大レベルになりました";
-      if (GameManager* gm = GameManager::Instance()) textLevelUp->fontPath = gm->japaneseFont;
+      if (AreaContext* ctx = AreaContext::Instance()) textLevelUp->fontPath = ctx->japaneseFont;
       textLevelUp->fontSize = 40.f;
     } else {
       textLevelUp->text = "YOU HAVE UNLOCKED\nMAX LEVEL";
@@ -111,6 +111,6 @@ void LevelUpManager::ShowMaxLevelTitle() {
 void LevelUpManager::OnButtonCloseClicked() {
   PlaySE(Define::SE_BUTTON);
   UserData::Coins = UserData::Coins + bonusCoin;
-  if (GameManager* gm = GameManager::Instance()) gm->isShowingLevelUpPopUp = false;
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->isShowingLevelUpPopUp = false;
   gameObject().SetActive(false);
 }

@@ -10,8 +10,6 @@ class Scene;
 
 class MainManager : public Singleton<MainManager> {
  public:
-  // A full-screen ad is on screen (set by the ad service; read by the offline earnings).
-  bool IsShowingAds = false;
   bool IsRewardToday = false;
 
   // The start-up hook: the object "MainManager" with its children, before anything else.

@@ -1,8 +1,7 @@
 #include "game/flow/TitleManager.h"
 
+#include "game/core/AreaContext.h"
 #include "game/core/DelayMethod.h"
-#include "game/store/PlayerStore.h"
-#include "game/flow/SetLockOtherTouch.h"
 
 void TitleManager::HideTitle() {
   if (settingButton) settingButton->SetActive(false);
@@ -11,12 +10,12 @@ void TitleManager::HideTitle() {
 
 void TitleManager::ShowSetting(bool show) {
   if (show) {
-    SetLockOtherTouch(true, playerStore.Get());
+    if (AreaContext* ctx = AreaContext::Instance()) ctx->LockOnScreenWalker(true);
     if (settingPanel) settingPanel->SetActive(true);
     if (mainFrameScale) mainFrameScale->PlayForward();
     return;
   }
-  SetLockOtherTouch(false, playerStore.Get());
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->LockOnScreenWalker(false);
   if (mainFrameScale) mainFrameScale->PlayBackwards();
   const float closing = mainFrameScale ? mainFrameScale->Duration() : 0.f;
   DelayMethod(this, closing, [panel = settingPanel] {

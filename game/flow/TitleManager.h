@@ -7,15 +7,12 @@
 #include "engine/timing/Behaviour.h"
 #include "engine/timing/Tween.h"
 
-class PlayerStore;
-
 class TitleManager : public nf::Behaviour {
  public:
   nf::Handle<nf::GameObject> settingPanel;
   // The panel frame's scale-in, played backwards to close; kept alive between uses.
   nf::TweenRef mainFrameScale;
   nf::Handle<nf::GameObject> settingButton;
-  nf::Handle<PlayerStore> playerStore;
 
   void HideTitle();
   void ShowSetting(bool show);

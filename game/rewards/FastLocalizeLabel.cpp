@@ -2,15 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
-#include "game/flow/GameManager.h"
 
 void FastLocalizeLabel::OnEnable() {
   nf::Label* label = gameObject().GetComponent<nf::Label>();
   if (!label) return;
   if (Define::IsJapanese()) {
     label->text = japanese;
-    if (GameManager* gm = GameManager::Instance()) label->fontPath = gm->japaneseFont;
+    if (AreaContext* ctx = AreaContext::Instance()) label->fontPath = ctx->japaneseFont;
   } else {
     label->text = other;
   }

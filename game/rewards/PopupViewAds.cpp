@@ -1,11 +1,9 @@
 #include "game/rewards/PopupViewAds.h"
 
 #include "game/ads/AdManager.h"
-#include "game/characters/Player.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/SEManager.h"
-#include "game/store/PlayerStore.h"
 
 void PopupViewAds::OnEnable() {
   if (mainChild) mainChild->SetActive(true);
@@ -29,7 +27,8 @@ void PopupViewAds::OnButtonViewAds() {
 
 void PopupViewAds::CallbackSuccess(bool success) {
   AdManager::RewardVideoComplete.Unsubscribe(this, &PopupViewAds::CallbackSuccess);
-  if (success) GameManager::Instance()->OnButtonBarClick();
+  if (success)
+    if (AreaContext* ctx = AreaContext::Instance()) ctx->OnRequestBar.Raise();
   Close();
 }
 
@@ -44,6 +43,6 @@ void PopupViewAds::Close() {
 }
 
 void PopupViewAds::LockWalkers(bool isLock) {
-  if (Player* farmer = Player::Instance()) farmer->IsOtherPopUp = isLock;
-  if (playerStore) playerStore->IsOtherPopUp = isLock;
+  if (AreaContext* ctx = AreaContext::Instance())
+    ctx->LockWalkers({SceneType::Farm, SceneType::Store}, isLock);
 }

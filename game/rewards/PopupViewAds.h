@@ -5,13 +5,10 @@
 #include "engine/core/Handle.h"
 #include "engine/timing/Behaviour.h"
 
-class PlayerStore;
-
 class PopupViewAds : public nf::Behaviour {
  public:
   // The popup's visible content, hidden while the video plays.
   nf::Handle<nf::GameObject> mainChild;
-  nf::Handle<PlayerStore> playerStore;
 
   // The popup's buttons.
   void OnButtonViewAds();

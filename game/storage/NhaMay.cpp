@@ -7,10 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/TextMesh.h"
-#include "game/characters/Player.h"
-#include "game/characters/RanchPlayer.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/CustomVibration.h"
 #include "game/storage/UIFactoryManager.h"
 
@@ -138,23 +136,11 @@ void NhaMay::StaffThuHoach(nf::Vec3 position) {
   recipe_.pile -= 1;
 }
 
-nf::GameObject* NhaMay::Farmer(bool& busy) const {
-  if (recipe_.area == SceneType::Ranch) {
-    RanchPlayer* farmer = RanchPlayer::Instance();
-    busy = farmer && farmer->IsOtherPopUp;
-    return farmer ? &farmer->gameObject() : nullptr;
-  }
-  Player* farmer = Player::Instance();
-  busy = farmer && farmer->IsOtherPopUp;
-  return farmer ? &farmer->gameObject() : nullptr;
-}
-
 void NhaMay::Update() {
-  GameManager* manager = GameManager::Instance();
+  AreaContext* ctx = AreaContext::Instance();
   nf::GameObject* point = vendorPoint.Get();
-  bool busy = false;
-  nf::GameObject* farmer = Farmer(busy);
-  if (!manager || manager->sceneType != recipe_.area || busy || !farmer || !point ||
+  AreaWalker* farmer = ctx ? ctx->Walker(recipe_.area) : nullptr;
+  if (!ctx || ctx->sceneType != recipe_.area || !farmer || farmer->IsOtherPopUp || !point ||
       !point->activeInHierarchy())
     return;
   const float d = glm::distance(farmer->transform().position(), point->transform().position());

@@ -88,7 +88,6 @@ class NhaMay : public nf::Behaviour, public PopupCountdown {
   bool Take(nf::Vec3 position);
   nf::GameObject* MakeModel(int32_t n);
   nf::Vec3 SlotTarget(int32_t n) const;
-  nf::GameObject* Farmer(bool& busy) const;
 
   const Recipe& recipe_;
   nf::Handle<nf::GameObject>& pileParent_;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
 #include "game/core/UserData.h"
@@ -143,7 +144,10 @@ StoreOfFarm* UIBarnManager::ShownBarn() const {
 }
 
 int32_t UIBarnManager::CountNewTask() const {
-  // Each hired worker holds one of the area's groups that has a bought field.
+  if (AreaContext* ctx = AreaContext::Instance())
+    if (std::optional<int32_t> answer = ctx->CountNewTask(sceneType)) return *answer;
+  // Until the area's staff manager answers: each hired worker holds one of the area's groups
+  // that has a bought field.
   const Area& area = Shown();
   int32_t bought = 0;
   for (TheFieldGroupStatus* group : scene().FindObjectsOfType<TheFieldGroupStatus>(true)) {

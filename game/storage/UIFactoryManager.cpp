@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/ui/Label.h"
-#include "game/characters/Player.h"
-#include "game/characters/RanchPlayer.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/UserData.h"
 #include "game/presentation/SEManager.h"
@@ -94,11 +93,8 @@ void UIFactoryManager::Subscribe(bool on) {
 }
 
 void UIFactoryManager::LockFarmer(bool value) const {
-  if (Of(subscribed_).onRanch) {
-    if (RanchPlayer* farmer = RanchPlayer::Instance()) farmer->IsOtherPopUp = value;
-  } else if (Player* farmer = Player::Instance()) {
-    farmer->IsOtherPopUp = value;
-  }
+  if (AreaContext* ctx = AreaContext::Instance())
+    ctx->LockWalkers({Of(subscribed_).onRanch ? SceneType::Ranch : SceneType::Farm}, value);
 }
 
 void UIFactoryManager::UpdateCapacity(int level) {

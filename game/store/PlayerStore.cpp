@@ -13,9 +13,9 @@
 #include "engine/render/Camera.h"
 #include "game/characters/Animator.h"
 #include "game/characters/WalkerGuidance.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/CustomVibration.h"
 #include "game/presentation/SEManager.h"
@@ -35,8 +35,8 @@ void PlayerStore::Start() {
   UpdatePlayerSpeedLevel(UserData::PlayerSpeedLv);
   SetAnim("idle");
   if (UserData::TutorialIndex <= 7) SetActive(farmButton, false);
-  if (GameManager* gm = GameManager::Instance()) {
-    gm->OnSwitchScene.Subscribe(this, &PlayerStore::SwitchScene);
+  if (AreaContext* ctx = AreaContext::Instance()) {
+    ctx->OnSwitchScene.Subscribe(this, &PlayerStore::SwitchScene);
     listening_ = true;
   }
 }
@@ -44,8 +44,8 @@ void PlayerStore::Start() {
 void PlayerStore::OnDestroy() {
   UserData::OnUpdatePlayerSpeedLv.Unsubscribe(this, &PlayerStore::UpdatePlayerSpeedLevel);
   if (listening_)
-    if (GameManager* gm = GameManager::InstanceIfAny())
-      gm->OnSwitchScene.Unsubscribe(this, &PlayerStore::SwitchScene);
+    if (AreaContext* ctx = AreaContext::InstanceIfAny())
+      ctx->OnSwitchScene.Unsubscribe(this, &PlayerStore::SwitchScene);
 }
 
 void PlayerStore::UpdatePlayerSpeedLevel(int level) {
@@ -76,13 +76,13 @@ void PlayerStore::SpeedUpThisStore() {
 
 void PlayerStore::Update() {
   touched_ = touched_ || nf::Touch::Down();
-  GameManager* gm = GameManager::Instance();
-  if (IsOtherPopUp || !gm || gm->sceneType != SceneType::Store) return;
+  AreaContext* ctx = AreaContext::Instance();
+  if (IsOtherPopUp || !ctx || ctx->sceneType != SceneType::Store) return;
 
   // 1.
   if (!TutorialArrows()) return;
   // 2.
-  if (TouchAboveTop() || gm->isShowingLevelUpPopUp) return;
+  if (TouchAboveTop() || ctx->isShowingLevelUpPopUp) return;
   // 3.
   if (!Popups()) return;
   // 4 to 6.
@@ -116,7 +116,7 @@ bool PlayerStore::TutorialArrows() {
       SetActive(Arrow3D, false);
       return true;
     default:
-      if (GameManager* gm = GameManager::Instance()) gm->CallCookingButton();
+      if (AreaContext* ctx = AreaContext::Instance()) ctx->OnRequestCookingButton.Raise();
       SetActive(Arrow3DAtCash, false);
       SetActive(ArrowTut, false);
       SetActive(Arrow3D, false);
@@ -135,9 +135,7 @@ void PlayerStore::PointArrow(size_t target) {
                      target < TargetTutorial.size() ? TargetTutorial[target].Get() : nullptr);
 }
 
-bool PlayerStore::TouchAboveTop() const {
-  return TouchInTopBand(touched_, touchTopY);
-}
+bool PlayerStore::TouchAboveTop() const { return TouchInTopBand(touched_, touchTopY); }
 
 bool PlayerStore::Popups() {
   StoreManager* manager = StoreManager::Instance();
@@ -166,7 +164,7 @@ bool PlayerStore::Steer() {
   // 4.
   if (nf::Touch::Down()) {
     lastTouch = GroundUnderTouch(scene(), ViewCamera(), lastTouch);
-    if (GameManager* gm = GameManager::Instance()) gm->ShowDragTUT(false);
+    if (AreaContext* ctx = AreaContext::Instance()) ctx->OnRequestDragTUT.Raise(false);
   }
   // 5. A still finger keeps him walking the way he went.
   if (nf::Touch::Held()) {

@@ -9,8 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/timing/Behaviour.h"
-#include "game/core/SceneType.h"
+#include "game/core/AreaWalker.h"
 
 namespace nf {
 class Camera;
@@ -19,11 +18,8 @@ class Rigidbody;
 class Animator;
 class TheStore;
 
-class PlayerStore : public nf::Behaviour {
+class PlayerStore : public AreaWalker {
  public:
-  // Kept first: the area flow's popups only know this much of him.
-  bool IsOtherPopUp = false;
-
   static constexpr float kBaseSpeed = 6.5f;
   static constexpr float kSpeedPerLevel = 0.45f;
   static constexpr float kReach = 1.f;
@@ -50,6 +46,7 @@ class PlayerStore : public nf::Behaviour {
   std::string lastAnim;
   float delayShowCashDrop = 0.f;
 
+  SceneType WalkerArea() const override { return SceneType::Store; }
   void UpgradeThisStore();
   void SpeedUpThisStore();
   void UpdatePlayerSpeedLevel(int level);

@@ -1,18 +1,16 @@
 #include "game/store/StoreManager.h"
 
 #include "engine/ui/Label.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 #include "game/storage/UpgradeButton.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/ThiefSpawner.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string StoreManager::LevelText(int level) { return "等级." + std::to_string(level); }
 std::string StoreManager::PricePercent(int level) { return std::to_string(15 * level + 85) + "%"; }
@@ -21,16 +19,16 @@ std::string StoreManager::SpeedPercent(int speedLevel) {
 }
 
 void StoreManager::Start() {
-  if (GameManager* gm = GameManager::Instance()) {
-    gm->OnSwitchScene.Subscribe(this, &StoreManager::OnSwitchScene);
+  if (AreaContext* ctx = AreaContext::Instance()) {
+    ctx->OnSwitchScene.Subscribe(this, &StoreManager::OnSwitchScene);
     listening_ = true;
   }
 }
 
 void StoreManager::OnDestroy() {
   if (listening_)
-    if (GameManager* gm = GameManager::InstanceIfAny())
-      gm->OnSwitchScene.Unsubscribe(this, &StoreManager::OnSwitchScene);
+    if (AreaContext* ctx = AreaContext::InstanceIfAny())
+      ctx->OnSwitchScene.Unsubscribe(this, &StoreManager::OnSwitchScene);
 }
 
 void StoreManager::ShowPrice(UpgradeButton* button, int level, int32_t price) {
@@ -115,21 +113,21 @@ void StoreManager::FinishUpgradeTutorial() {
 }
 
 void StoreManager::ShowPopupOutOfVegetable() {
-  GameManager* gm = GameManager::Instance();
-  if (isShowingUIStatus != 0 || !gm || gm->sceneType != SceneType::Store ||
-      gm->WasShowPopupOutOfVegetable)
+  AreaContext* ctx = AreaContext::Instance();
+  if (isShowingUIStatus != 0 || !ctx || ctx->sceneType != SceneType::Store ||
+      ctx->WasShowPopupOutOfVegetable)
     return;
   PlaySE(Define::SE_POPUP);
   isShowingUIStatus = 1;
-  if (PlayerStore* walker = playerStore.Get()) walker->IsOtherPopUp = true;
+  ctx->LockWalkers({SceneType::Store}, true);
   SetActive(popupOutOfVegetable, true);
-  gm->WasShowPopupOutOfVegetable = true;
+  ctx->WasShowPopupOutOfVegetable = true;
 }
 
 void StoreManager::OnButtonClosePopupOutOfVegetable() {
   PlaySE(Define::SE_BUTTON);
   isShowingUIStatus = 0;
-  if (PlayerStore* walker = playerStore.Get()) walker->IsOtherPopUp = false;
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->LockWalkers({SceneType::Store}, false);
   SetActive(popupOutOfVegetable, false);
 }
 

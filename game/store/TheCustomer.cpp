@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "game/flow/GameManager.h"
+#include "game/core/AreaContext.h"
 #include "game/store/CustomerAnimator.h"
 #include "game/store/TheCustomerBowl.h"
 
@@ -22,18 +22,18 @@ void TheCustomer::Awake() {
   AttachLook(myModelIndex);
   if (look_) bowl = look_->GetComponentInChildren<TheCustomerBowl>(true);
   if (NeedKeepOnScene) return;
-  if (GameManager* gm = GameManager::Instance()) {
+  if (AreaContext* ctx = AreaContext::Instance()) {
     // Kept while hidden too: a customer brought back must wear the right visibility.
-    gm->OnSwitchScene.Subscribe(this, &TheCustomer::SwitchScene);
+    ctx->OnSwitchScene.Subscribe(this, &TheCustomer::SwitchScene);
     listening_ = true;
-    SwitchScene(gm->sceneType);
+    SwitchScene(ctx->sceneType);
   }
 }
 
 void TheCustomer::OnDestroy() {
   if (!listening_) return;
-  if (GameManager* gm = GameManager::InstanceIfAny())
-    gm->OnSwitchScene.Unsubscribe(this, &TheCustomer::SwitchScene);
+  if (AreaContext* ctx = AreaContext::InstanceIfAny())
+    ctx->OnSwitchScene.Unsubscribe(this, &TheCustomer::SwitchScene);
 }
 
 void TheCustomer::SwitchScene(SceneType scene) {

@@ -9,9 +9,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "game/ads/AdManager.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/CustomVibration.h"
 #include "game/presentation/SEManager.h"
@@ -90,18 +90,18 @@ void TheStore::OnEnable() {
 
 void TheStore::Listen() {
   UserData::OnUpdateGameLevel.Subscribe(this, &TheStore::OnUpdateGameLevel);
-  if (GameManager* gm = GameManager::Instance()) {
-    gm->OnSpeedUp.Subscribe(this, &TheStore::SpeedUp);
-    gm->OnSwitchScene.Subscribe(this, &TheStore::OnSwitchScene);
-    SpeedUp(gm->IsSpeedUp);
+  if (AreaContext* ctx = AreaContext::Instance()) {
+    ctx->OnSpeedUp.Subscribe(this, &TheStore::SpeedUp);
+    ctx->OnSwitchScene.Subscribe(this, &TheStore::OnSwitchScene);
+    SpeedUp(ctx->IsSpeedUp);
   }
 }
 
 void TheStore::OnDisable() {
   UserData::OnUpdateGameLevel.Unsubscribe(this, &TheStore::OnUpdateGameLevel);
-  if (GameManager* gm = GameManager::InstanceIfAny()) {
-    gm->OnSpeedUp.Unsubscribe(this, &TheStore::SpeedUp);
-    gm->OnSwitchScene.Unsubscribe(this, &TheStore::OnSwitchScene);
+  if (AreaContext* ctx = AreaContext::InstanceIfAny()) {
+    ctx->OnSpeedUp.Unsubscribe(this, &TheStore::SpeedUp);
+    ctx->OnSwitchScene.Unsubscribe(this, &TheStore::OnSwitchScene);
   }
   Save();
 }
@@ -307,18 +307,11 @@ void TheStore::UnlockStore() {
   if (UserData::StoreUnlockedId < MyLevel)
     UserData::StoreUnlockedId = MyLevel == 2 || MyLevel == 7 ? MyLevel + 1 : MyLevel;
   // 2.
-  if (GameManager* gm = GameManager::Instance(); gm && gm->IsSpeedUp) SpeedUp(true);
+  if (AreaContext* ctx = AreaContext::Instance(); ctx && ctx->IsSpeedUp) SpeedUp(true);
   // 3. One level per stall, with the news of what it opens.
   const int level = UserData::GameLevel + 1;
   UserData::GameLevel = level;
-  if (GameManager* gm = GameManager::Instance()) {
-    if (level == 7)
-      gm->ShowUnlockRanchArea();
-    else if (level == 11)
-      gm->ShowUnlockSeaArea();
-    else if (level <= 14)
-      gm->ShowLevelUpPopUp();
-  }
+  if (AreaContext* ctx = AreaContext::Instance()) ctx->OnStallLevelUp.Raise(level);
   // 4.
   ShowBought();
   LoadStall3D(1);
@@ -569,8 +562,8 @@ void TheStore::GenerateCoin() {
     CoinListPool.pop_front();
   }
   if (!coin) {
-    GameManager* gm = GameManager::Instance();
-    if (gm && !gm->Cash3D.empty()) coin = scene().Instantiate(gm->Cash3D, transform().parent());
+    AreaContext* ctx = AreaContext::Instance();
+    if (ctx && !ctx->Cash3D.empty()) coin = scene().Instantiate(ctx->Cash3D, transform().parent());
   }
   if (coin) {
     nf::Tween::KillAll(*coin);

@@ -9,10 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
-#include "game/flow/GameManager.h"
 #include "scene/SceneKit.h"
 #include "scene/farm/FarmLooks.h"
 #include "scene/farm/FarmTemplates.h"
@@ -129,7 +129,7 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
 
 void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot) {
   RegisterFarmTemplates();
-  if (auto* gameManager = s.FindObjectOfType<GameManager>(true)) FillFarmRegistries(*gameManager);
+  if (auto* context = s.FindObjectOfType<AreaContext>(true)) FillFarmRegistries(*context);
 
   nf::GameObject& fields = s.CreateObject("FarmFields", &farmRoot);
   // Laid out in world coordinates, wherever the farm's root stands.

@@ -4,12 +4,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
 #include "game/farm/Fruit.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
 #include "game/farm/TheSeed.h"
-#include "game/flow/GameManager.h"
 #include "scene/SceneKit.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/farm/FarmLooks.h"
@@ -114,14 +114,14 @@ void RegisterFarmTemplates() {
   RegisterAnimal("Prefabs/RANCH/ThitBo", "cow", 1, {});
 }
 
-void FillFarmRegistries(GameManager& gameManager) {
-  for (auto* list : {&gameManager.SeedList, &gameManager.FruitList, &gameManager.FruitListNoBody})
+void FillFarmRegistries(AreaContext& context) {
+  for (auto* list : {&context.SeedList, &context.FruitList, &context.FruitListNoBody})
     if (list->size() < kProducingKinds) list->resize(kProducingKinds);
   for (int i = 0; i < kProducingKinds; ++i) {
     const auto kind = static_cast<FieldType>(i);
     const auto at = static_cast<size_t>(i);
-    gameManager.SeedList[at] = SeedTemplate(kind);
-    gameManager.FruitList[at] = FruitTemplate(kind);
-    gameManager.FruitListNoBody[at] = CarriedPieceTemplate(kind);
+    context.SeedList[at] = SeedTemplate(kind);
+    context.FruitList[at] = FruitTemplate(kind);
+    context.FruitListNoBody[at] = CarriedPieceTemplate(kind);
   }
 }

@@ -6,7 +6,7 @@
 
 #include "game/core/FieldType.h"
 
-class GameManager;
+class AreaContext;
 
 // Paths of the per-kind templates.
 std::string SeedTemplate(FieldType kind);
@@ -14,4 +14,4 @@ std::string FruitTemplate(FieldType kind);
 
 void RegisterFarmTemplates();
 // Points the area manager's seed and produce lists (kinds 0 to 13) at the templates above.
-void FillFarmRegistries(GameManager& gameManager);
+void FillFarmRegistries(AreaContext& context);

@@ -11,8 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TextMesh.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
-#include "game/flow/GameManager.h"
 #include "game/store/CustomerAnimator.h"
 #include "game/store/StaffStore.h"
 #include "game/store/StoreManager.h"
@@ -264,7 +264,7 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
 
 void BuildStalls(nf::Scene& s, nf::Transform& storeRoot, nf::Transform& /*hudCanvas*/) {
   RegisterStoreTemplates();
-  if (auto* gm = s.FindObjectOfType<GameManager>(true)) gm->Cash3D = kCounterCoinTemplate;
+  if (auto* context = s.FindObjectOfType<AreaContext>(true)) context->Cash3D = kCounterCoinTemplate;
   if (auto* manager = s.FindObjectOfType<StoreManager>(true))
     manager->theCustomerBase = kCustomerTemplate;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A headless scene with the interface, MainManager and the ad service over house ads, on a
+// A headless scene with the interface, the area context and the ad service over house ads, on a
 // device clock that the test moves with every frame (the UTC clock runs on real time, so it
 // keeps moving while the game stands still under an interstitial).
 #include <gtest/gtest.h>
@@ -25,14 +25,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager.h"
+#include "game/core/AreaContext.h"
 #include "game/core/DateTime.h"
 #include "game/core/UserData.h"
-#include "game/flow/MainManager.h"
-
-// The root without the services it makes at launch: each test builds the ad service itself.
-struct BareMainManager : MainManager {
-  void Init() override {}
-};
 
 class AdsFixture : public ::testing::Test {
  protected:
@@ -60,7 +55,8 @@ class AdsFixture : public ::testing::Test {
                               {"interAdUnitId", "fedcba9876543210"},
                               {"rewardAdUnitId", "00ff00ff00ff00ff"}}},
                             {"attribution", {{"apiKey", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"}}}};
-    scene.CreateObject("MainManager").AddComponent<BareMainManager>();
+    // Only the area context: each test builds the ad service itself.
+    scene.CreateObject("GameManager").AddComponent<AreaContext>();
   }
   ~AdsFixture() override {
     unsetenv(nf::ServiceConfig::PathVariable);
@@ -116,7 +112,7 @@ class AdsFixture : public ::testing::Test {
     nf::GameObject* obj = scene.FindActive(name);
     return obj && obj->GetComponent<nf::Button>()->Press();
   }
-  bool IsShowingAds() const { return MainManager::Instance()->IsShowingAds; }
+  bool IsShowingAds() const { return AreaContext::Instance()->IsShowingAds; }
 
   std::vector<std::string> Lines() {
     std::lock_guard lock(logMutex_);

@@ -212,6 +212,22 @@ TEST_F(BarnTest, HiringNeedsAFreeFieldGroupAndFollowsTheAreaPrice) {
   EXPECT_EQ(ui.staffAmountMaxText->text, "/6");
 }
 
+TEST_F(BarnTest, HiringAsksTheAreasStaffManagerWhenOneAnswers) {
+  UserData::Coins = 100000;
+  UserData::RanchStaff = 2;
+  Build();
+  int32_t free = 1;
+  gameManager->SetCountNewTask(SceneType::Ranch, *gameManager, [&free] { return free; });
+  UIBarnManager& ui = Open(SceneType::Ranch);
+  EXPECT_EQ(ui.CountTask, 1);
+  EXPECT_TRUE(Enabled(*ui.staffButtonBuy));
+  free = 0;  // the hire fills the last free group
+  ui.OnButtonBuyStaffClicked();
+  EXPECT_EQ(UserData::RanchStaff, 3);
+  EXPECT_EQ(ui.CountTask, 0);
+  EXPECT_FALSE(Enabled(*ui.staffButtonBuy));
+}
+
 TEST_F(BarnTest, WindowStatusAndTutorialStepOnOpenAndClose) {
   UserData::TutorialIndex = 11;
   Build();
