@@ -1,7 +1,6 @@
 #include "engine/app/Console.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/storage/KeyValueStore.h"
@@ -37,7 +37,7 @@ std::string FirstWord(const std::string& s, std::string& rest) {
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
+  auto [p, ec] = FromChars(text.data(), end, value);
   return ec == std::errc() && p == end;
 }
 
@@ -46,9 +46,9 @@ nlohmann::json ToJson(const KeyValueStore::Value& v) {
   if (auto* f = std::get_if<float>(&v)) {
     // The shortest text that reads back as the same float, not the float widened to double.
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+    auto [end, ec] = ToChars(buf, buf + sizeof buf, *f);
     double d = 0;
-    std::from_chars(buf, end, d);
+    FromChars(buf, end, d);
     return d;
   }
   return std::get<std::string>(v);

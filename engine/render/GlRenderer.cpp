@@ -1,6 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cstring>

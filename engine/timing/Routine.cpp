@@ -4,27 +4,38 @@
 
 namespace nf {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
   auto& p = h.promise();
-  if (p.continuation) return p.continuation;
+  if (p.continuation) {
+    // Ended inside the awaiting routine's co_await, which carries on by itself; else the
+    // awaiting routine resumes here, and may destroy this frame: touch nothing afterwards.
+    if (!p.runningInline) p.continuation.resume();
+    return;
+  }
   if (p.state) p.state->kind = RoutineState::Kind::Done;
-  return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
-  h_.promise().state = parent.promise().state;
-  h_.promise().continuation = parent;
-  return h_;
+bool Routine::await_suspend(coro::coroutine_handle<promise_type> parent) noexcept {
+  auto& child = h_.promise();
+  child.state = parent.promise().state;
+  child.continuation = parent;
+  child.runningInline = true;
+  h_.resume();
+  // The frame is still ours: the awaiting routine's temporary owns it.
+  child.runningInline = false;
+  return !h_.done();
 }
 
 namespace {
 // A routine stopped while it runs keeps its Done mark through the wait it reaches next.
-RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
+RoutineState& StateOf(coro::coroutine_handle<Routine::promise_type> h) {
+  return *h.promise().state;
+}
 bool Stopped(const RoutineState& s) { return s.kind == RoutineState::Kind::Done; }
 }  // namespace
 
-void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void WaitSeconds::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
   auto& s = StateOf(h);
   if (Stopped(s)) return;
   s.kind = RoutineState::Kind::Seconds;
@@ -32,7 +43,7 @@ void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
   s.resume = h;
 }
 
-void WaitRealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void WaitRealSeconds::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
   auto& s = StateOf(h);
   if (Stopped(s)) return;
   s.kind = RoutineState::Kind::RealSeconds;
@@ -40,7 +51,7 @@ void WaitRealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type>
   s.resume = h;
 }
 
-void WaitNextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void WaitNextFrame::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
   auto& s = StateOf(h);
   if (Stopped(s)) return;
   s.kind = RoutineState::Kind::Frame;
@@ -48,7 +59,7 @@ void WaitNextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h
   s.resume = h;
 }
 
-void WaitUntilTrue::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void WaitUntilTrue::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
   auto& s = StateOf(h);
   if (Stopped(s)) return;
   s.kind = RoutineState::Kind::Until;

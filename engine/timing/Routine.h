@@ -10,10 +10,14 @@
 //
 // The owner starts it with StartRoutine; disabling or destroying the owner, or StopAllRoutines,
 // destroys the coroutine frame: nothing after the pending wait ever runs.
-#include <coroutine>
+//
+// An awaited routine is resumed by hand rather than by symmetric transfer, which would make the
+// compiler emit tail calls that older WebAssembly engines lack.
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/timing/Coroutine.h"
 
 namespace nf {
 
@@ -23,19 +27,20 @@ class Routine {
  public:
   struct promise_type {
     std::shared_ptr<RoutineState> state;     // shared by a routine and the ones it awaits
-    std::coroutine_handle<> continuation;    // the awaiting routine, if any
+    coro::coroutine_handle<> continuation;   // the awaiting routine, if any
+    bool runningInline = false;              // inside the awaiting routine's co_await
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : h_(h) {}
@@ -56,9 +61,10 @@ class Routine {
   bool valid() const { return static_cast<bool>(h_); }
   bool done() const { return !h_ || h_.done(); }
 
-  // Awaiting a routine from another runs it inline.
+  // Awaiting a routine from another runs it inline; if it ends before its first wait, the
+  // awaiting routine carries on at once (no deeper stack).
   bool await_ready() const noexcept { return !h_ || h_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+  bool await_suspend(coro::coroutine_handle<promise_type> parent) noexcept;
   void await_resume() const noexcept {}
 
  private:
@@ -72,30 +78,30 @@ struct RoutineState {
   double until = 0;               // game time (or real time) at which a timed wait ends
   long frame = 0;                 // frame count after which a frame wait ends
   std::function<bool()> predicate;
-  std::coroutine_handle<> resume; // innermost suspended frame
+  coro::coroutine_handle<> resume;  // innermost suspended frame
 };
 
 struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const;
   void await_resume() const noexcept {}
 };
 struct WaitRealSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const;
   void await_resume() const noexcept {}
 };
 struct WaitNextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const;
   void await_resume() const noexcept {}
 };
 struct WaitUntilTrue {
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const;
   void await_resume() const noexcept {}
 };
 

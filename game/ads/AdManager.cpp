@@ -1,9 +1,9 @@
 #include "game/ads/AdManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/HouseAdMediation.h"
@@ -18,7 +18,7 @@
 namespace {
 std::string ShortestText(double v) {
   char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  const auto end = nf::ToChars(buf, buf + sizeof buf, v).ptr;
   return std::string(buf, end);
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/core/PrefsUtility.h"
 
-#include <charconv>
-
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "game/core/Base64.h"
 #include "game/core/NrbfReader.h"
@@ -18,7 +17,7 @@ template <typename T>
 std::optional<T> ParseWhole(std::string_view text, auto... base) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, base...);
+  const auto [ptr, ec] = nf::FromChars(text.data(), end, value, base...);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
 }
@@ -33,7 +32,7 @@ nf::KeyValueStore& PrefsUtility::Store() { return *Installed(); }
 
 std::string PrefsUtility::EncodeDecimal(double value) {
   char buf[400];
-  const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  const auto [ptr, ec] = nf::ToCharsFixed(buf, buf + sizeof buf, value);
   return ec == std::errc() ? std::string(buf, ptr) : std::string();
 }
 

@@ -55,6 +55,34 @@ TEST(Routine, RunsItsTimelineOnGameTime) {
   EXPECT_EQ(w.RoutineCount(), 0u);
 }
 
+// Awaited routines that end before waiting return to the awaiting one without growing the
+// stack, and one that waits resumes it from the scheduler.
+struct Chain : Behaviour {
+  int quick = 0;
+  bool done = false;
+  Routine Quick() {
+    ++quick;
+    co_return;
+  }
+  Routine Waits() { co_await NextFrame(); }
+  Routine Run(int n) {
+    for (int i = 0; i < n; ++i) co_await Quick();
+    co_await Waits();
+    done = true;
+  }
+};
+
+TEST(Routine, AwaitedRoutinesReturnWithoutGrowingTheStack) {
+  Scene scene;
+  auto& c = scene.CreateObject("c").AddComponent<Chain>();
+  c.StartRoutine(c.Run(1'000'000));
+  EXPECT_EQ(c.quick, 1'000'000);
+  EXPECT_FALSE(c.done);
+  scene.Frame(kFrame);
+  EXPECT_TRUE(c.done);
+  EXPECT_EQ(c.RoutineCount(), 0u);
+}
+
 TEST(Routine, DelayedCallStandsStillAtTimeScaleZero) {
   Scene scene;
   auto& w = scene.CreateObject("w").AddComponent<Worker>();
