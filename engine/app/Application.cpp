@@ -11,6 +11,7 @@
 #include "engine/audio/CreateAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/Clock.h"
 #include "engine/device/Language.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -57,6 +58,12 @@ bool ReadScript(const std::string& path, std::string& text) {
 Application::Application(Options options) : options_(std::move(options)) {
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.lang.empty()) Language::Override(options_.lang);
+  // Headless, the device clock starts at one instant and moves with the frames (Step).
+  if (options_.headless) {
+    Clock::SetStepped(true);
+    Clock::Set(*Clock::Parse(Clock::HeadlessStart));
+  }
+  if (options_.clock) Clock::Set(*options_.clock);
   SetCurrentDataDirectory(options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir);
   store_ = OpenStore(CurrentDataDirectory());
   // Sounds end on the game's real clock, so a headless run (no device) ends them in step.
@@ -75,6 +82,7 @@ Application::~Application() {
   scene_.reset();  // components go before the renderer and the device they use
   renderer_.reset();
   gl_.reset();
+  Clock::Reset();
 }
 
 Renderer& Application::renderer() {
@@ -116,6 +124,7 @@ bool Application::OpenOffscreen() {
 
 void Application::Step(float realDelta) {
   if (quitting_) return;
+  if (options_.headless) Clock::Advance(realDelta);
   scene_->Frame(realDelta);
 }
 

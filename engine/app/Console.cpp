@@ -10,6 +10,7 @@
 
 #include "engine/core/CharConv.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -99,6 +100,25 @@ std::optional<std::string> Console::Execute(const std::string& rawLine, std::ost
                                        : static_cast<int>(std::lround(amount * 60.0));
     if (cmd == "frames" && amount != std::floor(amount)) return "frames needs a whole number";
     host_.RunFrames(frames);
+    return std::nullopt;
+  }
+  if (cmd == "clock") {
+    std::string arg;
+    const std::string action = FirstWord(rest, arg);
+    if (action.empty()) {
+      out << Clock::NowText() << "\n";
+      return std::nullopt;
+    }
+    if (action == "set") {
+      const auto setting = Clock::Parse(arg);
+      if (!setting) return "clock set needs a time such as 2026-06-01T10:00:00+09:00";
+      Clock::Set(*setting);
+      return std::nullopt;
+    }
+    double seconds = 0;
+    if (action != "advance" || !ParseNumber(arg, seconds) || seconds < 0 || !std::isfinite(seconds))
+      return "clock needs set TIME or advance SECONDS (not negative)";
+    Clock::Advance(seconds);
     return std::nullopt;
   }
   if (cmd == "touch") {

@@ -8,6 +8,8 @@
 //   dump [PREFIX...]                          stored keys with their values, as JSON; with
 //                                             prefixes, only the keys that start with one
 //   text NAME | active NAME | where NAME      a label's text, active in hierarchy, world position
+//   clock | clock set TIME | clock advance S  the device clock: read, set (an ISO 8601 time,
+//                                             with a zone or in the machine's), move forward
 //   screenshot FILE.png | pause | resume | quit
 //
 // A bad line stops the script: the error names the line number.

@@ -12,6 +12,7 @@ std::string Options::Usage(const std::string& program) {
          "  --data-dir DIR    keep the save store in DIR instead of the user's data folder\n"
          "  --lang ja|zh      text set: Japanese or the default (Chinese)\n"
          "  --frames N        quit after N frames\n"
+         "  --clock TIME      start the device clock at TIME, e.g. 2026-06-01T10:00:00+09:00\n"
          "  --demo            the engine's demo scene instead of the game\n"
          "  --help            this text\n"
          "Headless without --script reads console commands from standard input.\n";
@@ -30,11 +31,15 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--script" || a == "--data-dir" || a == "--lang" || a == "--seed" ||
-               a == "--frames") {
+               a == "--frames" || a == "--clock") {
       const std::string* v = value(i);
       if (!v || v->empty()) return a + " needs a value";
       if (a == "--script") o.script = *v;
       if (a == "--data-dir") o.dataDir = *v;
+      if (a == "--clock") {
+        o.clock = Clock::Parse(*v);
+        if (!o.clock) return "--clock needs a time such as 2026-06-01T10:00:00+09:00, not " + *v;
+      }
       if (a == "--lang") {
         if (*v != "ja" && *v != "zh") return "--lang takes ja or zh, not " + *v;
         o.lang = *v;

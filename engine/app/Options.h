@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Clock.h"
+
 namespace nf {
 
 struct Options {
@@ -14,6 +16,7 @@ struct Options {
   std::string dataDir;   // empty: the user's data folder
   std::string lang;      // "ja" or "zh"; empty: the system language
   long frames = -1;      // run this many frames, then quit (-1: until closed)
+  std::optional<Clock::Setting> clock;  // the device clock's start; headless has its own
   bool help = false;
   bool demo = false;     // the engine's demo scene instead of the game
   // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.

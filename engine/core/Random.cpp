@@ -1,25 +1,38 @@
 #include "engine/core/Random.h"
 
 namespace nf {
+namespace {
+constexpr uint64_t kDefaultSeed = 0x6e6f6f646c65ULL;
+// Keeps the cosmetic stream apart from the gameplay one under the same seed.
+constexpr uint64_t kCosmeticSalt = 0x9e3779b97f4a7c15ULL;
+}  // namespace
 
-std::mt19937_64& Random::Engine() {
-  static std::mt19937_64 engine(0x6e6f6f646c65ULL);
-  return engine;
+RandomStream& Random::Gameplay() {
+  static RandomStream stream(kDefaultSeed);
+  return stream;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+RandomStream& Random::Cosmetic() {
+  static RandomStream stream(kDefaultSeed ^ kCosmeticSalt);
+  return stream;
+}
 
-int Random::Range(int minInclusive, int maxExclusive) {
+void Random::Seed(uint64_t seed) {
+  Gameplay().Seed(seed);
+  Cosmetic().Seed(seed ^ kCosmeticSalt);
+}
+
+int RandomStream::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-  return d(Engine());
+  return d(engine_);
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   // 24 random bits over 2^24 - 1 reach both 0 and 1 exactly.
-  return static_cast<float>(Engine()() >> 40) / static_cast<float>((1u << 24) - 1);
+  return static_cast<float>(engine_() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomStream::Range(float min, float max) { return min + (max - min) * Value(); }
 
 }  // namespace nf

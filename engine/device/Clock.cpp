@@ -3,13 +3,37 @@
 #include <time.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
 
 namespace nf {
 namespace {
 
-std::function<int64_t()>& NowSource() {
-  static std::function<int64_t()> source;
-  return source;
+struct State {
+  std::mutex mutex;
+  bool stepped = false;
+  int64_t steppedNow = 0;  // stepped: the instant itself
+  int64_t shift = 0;       // running: how far the clock is set from the machine's
+  std::optional<int64_t> zone;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+int64_t MachineNow() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return Clock::UnixEpochTicks + static_cast<int64_t>(ts.tv_sec) * Clock::TicksPerSecond +
+         ts.tv_nsec / 100;
+}
+
+std::optional<int64_t> FixedZone() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  return s.zone;
 }
 
 // Floor division, so instants before 1970 map to the second that contains them.
@@ -24,7 +48,7 @@ struct Zone {
   bool dst;
 };
 
-Zone ZoneAtUtc(int64_t utcTicks) {
+Zone MachineZoneAtUtc(int64_t utcTicks) {
   // localtime_r need not re-read TZ; tzset() makes a changed TZ (or a test's setenv) count.
   tzset();
   time_t t = UnixSeconds(utcTicks);
@@ -33,28 +57,16 @@ Zone ZoneAtUtc(int64_t utcTicks) {
   return {static_cast<int64_t>(local.tm_gmtoff) * Clock::TicksPerSecond, local.tm_isdst > 0};
 }
 
-}  // namespace
-
-int64_t Clock::UtcNowTicks() {
-  if (NowSource()) return NowSource()();
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return UnixEpochTicks + static_cast<int64_t>(ts.tv_sec) * TicksPerSecond + ts.tv_nsec / 100;
-}
-
-int64_t Clock::LocalNowTicks() { return UtcToLocal(UtcNowTicks()); }
-
-int64_t Clock::UtcOffsetAtUtc(int64_t utcTicks) { return ZoneAtUtc(utcTicks).offsetTicks; }
-
-int64_t Clock::UtcOffsetAtLocal(int64_t localTicks) {
+int64_t MachineOffsetAtLocal(int64_t localTicks) {
   // The offsets in force within a day on either side are the candidates (no zone changes its
   // offset twice within two days); a candidate fits when the instant it gives has that offset.
-  constexpr int64_t window = 26 * 3600 * TicksPerSecond;
-  std::array<Zone, 3> candidates = {ZoneAtUtc(localTicks - window), ZoneAtUtc(localTicks),
-                                    ZoneAtUtc(localTicks + window)};
+  constexpr int64_t window = 26 * 3600 * Clock::TicksPerSecond;
+  std::array<Zone, 3> candidates = {MachineZoneAtUtc(localTicks - window),
+                                    MachineZoneAtUtc(localTicks),
+                                    MachineZoneAtUtc(localTicks + window)};
   const Zone* fit = nullptr;
   for (const Zone& c : candidates) {
-    if (ZoneAtUtc(localTicks - c.offsetTicks).offsetTicks != c.offsetTicks) continue;
+    if (MachineZoneAtUtc(localTicks - c.offsetTicks).offsetTicks != c.offsetTicks) continue;
     // Two fits: the wall-clock time happens twice; standard time wins, as on the phones the
     // game's saved times come from.
     if (!fit || (fit->dst && !c.dst)) fit = &c;
@@ -62,6 +74,149 @@ int64_t Clock::UtcOffsetAtLocal(int64_t localTicks) {
   if (fit) return fit->offsetTicks;
   // No fit: the time falls into a gap; it reads as if the earlier offset still applied.
   return candidates[0].offsetTicks;
+}
+
+// Reads exactly `digits` decimal digits at `pos`.
+bool Digits(std::string_view text, size_t& pos, size_t digits, int& value) {
+  if (pos + digits > text.size()) return false;
+  value = 0;
+  for (size_t i = 0; i < digits; ++i) {
+    const char c = text[pos + i];
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  pos += digits;
+  return true;
+}
+
+bool Expect(std::string_view text, size_t& pos, char c) {
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+}  // namespace
+
+int64_t Clock::UtcNowTicks() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  return s.stepped ? s.steppedNow : MachineNow() + s.shift;
+}
+
+int64_t Clock::LocalNowTicks() { return UtcToLocal(UtcNowTicks()); }
+
+int64_t Clock::UtcOffsetAtUtc(int64_t utcTicks) {
+  if (const auto zone = FixedZone()) return *zone;
+  return MachineZoneAtUtc(utcTicks).offsetTicks;
+}
+
+int64_t Clock::UtcOffsetAtLocal(int64_t localTicks) {
+  if (const auto zone = FixedZone()) return *zone;
+  return MachineOffsetAtLocal(localTicks);
+}
+
+std::optional<Clock::Setting> Clock::Parse(std::string_view text) {
+  Civil c;
+  size_t pos = 0;
+  if (!Digits(text, pos, 4, c.year) || !Expect(text, pos, '-') || !Digits(text, pos, 2, c.month) ||
+      !Expect(text, pos, '-') || !Digits(text, pos, 2, c.day) || !Expect(text, pos, 'T') ||
+      !Digits(text, pos, 2, c.hour) || !Expect(text, pos, ':') || !Digits(text, pos, 2, c.minute) ||
+      !Expect(text, pos, ':') || !Digits(text, pos, 2, c.second))
+    return std::nullopt;
+  if (c.year < 1 || c.hour > 23 || c.minute > 59 || c.second > 59) return std::nullopt;
+  if (Expect(text, pos, '.')) {
+    int64_t scale = TicksPerSecond;
+    int digit = 0;
+    size_t count = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+      Digits(text, pos, 1, digit);
+      if (++count > 7) return std::nullopt;  // finer than a tick
+      scale /= 10;
+      c.subSecondTicks += digit * scale;
+    }
+    if (count == 0) return std::nullopt;
+  }
+  const int64_t local = TicksFromCivil(c);
+  // Rejects dates such as 31 April, which the calendar arithmetic would roll over.
+  if (CivilFromTicks(local) != c) return std::nullopt;
+
+  Setting setting;
+  if (pos == text.size()) {
+    setting.utcTicks = local - MachineOffsetAtLocal(local);
+    return setting;
+  }
+  if (Expect(text, pos, 'Z')) {
+    setting.zoneOffsetTicks = 0;
+  } else {
+    const bool west = pos < text.size() && text[pos] == '-';
+    int hours = 0, minutes = 0;
+    if (!(Expect(text, pos, '+') || Expect(text, pos, '-')) || !Digits(text, pos, 2, hours) ||
+        !Expect(text, pos, ':') || !Digits(text, pos, 2, minutes) || hours > 14 || minutes > 59)
+      return std::nullopt;
+    const int64_t offset = (hours * 3600 + minutes * 60) * TicksPerSecond;
+    setting.zoneOffsetTicks = west ? -offset : offset;
+  }
+  if (pos != text.size()) return std::nullopt;
+  setting.utcTicks = local - *setting.zoneOffsetTicks;
+  return setting;
+}
+
+std::string Clock::NowText() {
+  const int64_t utc = UtcNowTicks();
+  const int64_t offset = UtcOffsetAtUtc(utc);
+  const Civil c = CivilFromTicks(utc + offset);
+  char buf[64];
+  int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day,
+                        c.hour, c.minute, c.second);
+  std::string text(buf, static_cast<size_t>(n));
+  if (c.subSecondTicks != 0) {
+    std::snprintf(buf, sizeof buf, ".%07lld", static_cast<long long>(c.subSecondTicks));
+    std::string fraction(buf);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += fraction;
+  }
+  const int64_t minutes = std::abs(offset) / (60 * TicksPerSecond);
+  n = std::snprintf(buf, sizeof buf, "%c%02lld:%02lld", offset < 0 ? '-' : '+',
+                    static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
+  return text + std::string(buf, static_cast<size_t>(n));
+}
+
+void Clock::Set(const Setting& setting) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  if (s.stepped)
+    s.steppedNow = setting.utcTicks;
+  else
+    s.shift = setting.utcTicks - MachineNow();
+  s.zone = setting.zoneOffsetTicks;
+}
+
+void Clock::Advance(double seconds) {
+  const auto ticks =
+      static_cast<int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond)));
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  (s.stepped ? s.steppedNow : s.shift) += ticks;
+}
+
+void Clock::SetStepped(bool stepped) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  if (stepped == s.stepped) return;
+  // Either way the clock reads the same instant across the change.
+  if (stepped)
+    s.steppedNow = MachineNow() + s.shift;
+  else
+    s.shift = s.steppedNow - MachineNow();
+  s.stepped = stepped;
+}
+
+void Clock::Reset() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  s.stepped = false;
+  s.shift = 0;
+  s.zone.reset();
 }
 
 int64_t Clock::TicksFromCivil(const Civil& c) {
@@ -89,10 +244,6 @@ Clock::Civil Clock::CivilFromTicks(int64_t ticks) {
   c.second = t.tm_sec;
   c.subSecondTicks = ticks - (UnixEpochTicks + static_cast<int64_t>(secs) * TicksPerSecond);
   return c;
-}
-
-void Clock::SetNowSourceForTests(std::function<int64_t()> utcNow) {
-  NowSource() = std::move(utcNow);
 }
 
 }  // namespace nf

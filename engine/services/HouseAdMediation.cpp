@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/device/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -87,6 +88,15 @@ void PaintClose(Image& im) {
   im.Shape([](Vec2 p) { return Image::Circle(p, {32, 32}, 30); }, Color{0.f, 0.f, 0.f, 0.7f});
   for (auto [a, b] : {std::pair{Vec2(20, 20), Vec2(44, 44)}, std::pair{Vec2(44, 20), Vec2(20, 44)}})
     im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 4); }, Color{1.f, 1.f, 1.f, 1.f});
+}
+
+// Seconds of the device clock: a headless run steps it with its frames, so no run waits in real
+// time; in a window it follows the wall clock. Game time would not do: the game stands still
+// under a full-screen ad.
+WaitUntilTrue WaitDeviceSeconds(float seconds) {
+  const int64_t until =
+      Clock::UtcNowTicks() + std::llround(static_cast<double>(seconds) * Clock::TicksPerSecond);
+  return WaitUntil([until] { return Clock::UtcNowTicks() >= until; });
 }
 
 Routine Later(std::function<void()> callback) {
@@ -237,7 +247,7 @@ void HouseAdMediation::Load(Slot& slot, FullScreenCallbacks& callbacks,
 }
 
 Routine HouseAdMediation::Loading(Slot& slot, FullScreenCallbacks& callbacks) {
-  co_await WaitRealtime(settings_.loadLatency);
+  co_await WaitDeviceSeconds(settings_.loadLatency);
   if (Draw(settings_.fill)) {
     slot.state = AdState::Ready;
     callbacks.OnAdLoaded(Info(slot));
@@ -293,7 +303,7 @@ void HouseAdMediation::ShowInterstitial(const std::string& adUnitId) {
 Routine HouseAdMediation::InterstitialShowing(int show) {
   co_await NextFrame();
   interstitial.OnAdDisplayed(Info(interstitialSlot_));
-  co_await WaitRealtime(settings_.interstitialCloseDelay);
+  co_await WaitDeviceSeconds(settings_.interstitialCloseDelay);
   if (interstitialSlot_.shows == show) interstitialView_.close->SetActive(true);
 }
 
@@ -319,7 +329,7 @@ Routine HouseAdMediation::RewardedShowing(int show) {
   rewarded.OnAdRevenuePaid(info);
   for (int left = settings_.rewardedSeconds; left > 0; --left) {
     if (Label* l = countdown_.Get()) l->text = std::to_string(left);
-    co_await WaitRealtime(1.f);
+    co_await WaitDeviceSeconds(1.f);
     if (rewardedSlot_.shows != show) co_return;  // closed early: no reward
   }
   if (Label* l = countdown_.Get()) l->text = "Reward earned";

@@ -1,11 +1,12 @@
 #pragma once
 // The ad SDK's stand-in: it serves the game's own house ads, drawn in code on canvases above
-// everything else. Loads take a set real-time latency and bring an ad with a set chance; a
-// ready ad can be made to fail to show; draws come from nf::Random, so a seed replays them.
+// everything else. Loads take a set latency and bring an ad with a set chance; a ready ad can
+// be made to fail to show; draws come from nf::Random, so a seed replays them. Its waits run on
+// the device clock (nf::Clock), which a headless run steps with its frames.
 //
-//   interstitial — a full-screen panel; its close button appears after a few real seconds
+//   interstitial — a full-screen panel; its close button appears after a few seconds
 //                  (the game stands still under it, so game time would never get there)
-//   rewarded     — a full-screen panel counting down real seconds; the reward is reported
+//   rewarded     — a full-screen panel counting down seconds; the reward is reported
 //                  only when the countdown ends, and its close button closes it at any time
 //   banner       — a strip across the bottom of the 540 x 960 canvas
 #include <functional>

@@ -7,10 +7,10 @@ class ServiceConfig;
 
 struct HouseAdSettings {
   float fill = 1.f;                    // chance (0..1) that a load brings an ad
-  float loadLatency = 1.f;             // real seconds a load takes
+  float loadLatency = 1.f;             // device-clock seconds a load takes
   float displayFailure = 0.f;          // chance (0..1) that a ready ad fails to show
-  float interstitialCloseDelay = 5.f;  // real seconds before the interstitial can be closed
-  int rewardedSeconds = 15;            // real seconds a rewarded video runs to earn its reward
+  float interstitialCloseDelay = 5.f;  // seconds before the interstitial can be closed
+  int rewardedSeconds = 15;            // seconds a rewarded video runs to earn its reward
 
   // From the "houseAds" section; a missing value keeps its default, and a value out of range
   // keeps it too, with a log line naming the setting.

@@ -207,8 +207,8 @@ void MainPlayer::DeStackAnim(FieldType fruitIdx, nf::Vec3 p) {
     if (!copy) return;
     copy->SetActive(true);
     copy->transform().SetPosition(nf::Vec3(p.x - 0.5f, p.y + 0.5f, p.z + 0.5f));
-    const int r1 = nf::Random::Range(0, 9);
-    const int r2 = nf::Random::Range(0, 9);
+    const int r1 = nf::Random::Cosmetic().Range(0, 9);
+    const int r2 = nf::Random::Cosmetic().Range(0, 9);
     const nf::Vec3 landing(p.x + 0.5f * static_cast<float>(r1) - 4.f, p.y + 0.5f,
                            p.z + 0.5f * static_cast<float>(r2));
     const nf::Handle<nf::GameObject> flying(copy);

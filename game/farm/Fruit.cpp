@@ -26,12 +26,12 @@ void Fruit::SetIskinamatic() {
 void Fruit::ThuHoach(nf::Vec3 p, FieldType, bool isStaff) {
   SetIskinamatic();
   transform().SetPosition(p + nf::Vec3(0, 0.5f, 0));
-  const int a = nf::Random::Range(0, 13);
-  const int b = nf::Random::Range(0, 13);
+  const int a = nf::Random::Cosmetic().Range(0, 13);
+  const int b = nf::Random::Cosmetic().Range(0, 13);
   const nf::Vec3 landing(p.x + 0.5f * static_cast<float>(a) - 3.f, p.y + 0.5f,
                          p.z + 0.5f * static_cast<float>(b) - 3.f);
   nf::Tween::Jump(gameObject(), landing, 2.f, 2, 1.f);
-  if (!isStaff && nf::Random::Range(0, 100) > 50) PlaySE(AudioName::BUBLE02);
+  if (!isStaff && nf::Random::Cosmetic().Range(0, 100) > 50) PlaySE(AudioName::BUBLE02);
   StartRoutine(ThrowSequence(isStaff));
 }
 

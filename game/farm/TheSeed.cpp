@@ -169,9 +169,11 @@ void TheSeed::Clearing(FieldType kind, bool isStaff) {
   if (!isStaff) CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   if (SavedValue<int32_t>* counter = HarvestCounter(kind, isStaff)) *counter += Yield(kind);
 
+  // Drawn whichever area is on screen, so the cosmetic stream does not depend on it.
+  const bool throwProduce = nf::Random::Cosmetic().Range(0, 100) > 50;
   AreaContext* ctx = AreaContext::Instance();
   if (ctx && HarvestCounter(kind, isStaff) && ctx->sceneType == AreaOf(kind) &&
-      (nf::Random::Range(0, 100) > 50 || NeedIgnoreWatering)) {
+      (throwProduce || NeedIgnoreWatering)) {
     const auto idx = static_cast<size_t>(kind);
     nf::GameObject* produce =
         idx < ctx->FruitList.size() ? scene().Instantiate(ctx->FruitList[idx]) : nullptr;

@@ -39,13 +39,14 @@ void CoinRewardManager::ShowReward(int32_t value, nf::Vec3 startPosition, float 
     nf::Transform& t = coin.transform();
     t.localScale = nf::Vec3(0.f);
     t.localPosition = nf::Vec3(startPosition.x, startPosition.y, kPileDepth);
-    t.localRotation = glm::angleAxis(glm::radians(nf::Random::Range(-kMaxTilt, kMaxTilt)),
-                                     nf::Vec3(0.f, 0.f, 1.f));
+    t.localRotation = glm::angleAxis(
+        glm::radians(nf::Random::Cosmetic().Range(-kMaxTilt, kMaxTilt)), nf::Vec3(0.f, 0.f, 1.f));
     coin.SetActive(true);
     nf::Tween::Scale(coin, BaseCoin->transform().localScale, kScaleUpTime);
-    const nf::Vec3 burst(startPosition.x + nf::Random::Range(-radius, radius),
-                         startPosition.y + nf::Random::Range(-radius, radius), kPileDepth);
-    nf::Tween::MoveLocal(coin, burst, nf::Random::Range(kBurstMinTime, kBurstMaxTime));
+    const nf::Vec3 burst(startPosition.x + nf::Random::Cosmetic().Range(-radius, radius),
+                         startPosition.y + nf::Random::Cosmetic().Range(-radius, radius),
+                         kPileDepth);
+    nf::Tween::MoveLocal(coin, burst, nf::Random::Cosmetic().Range(kBurstMinTime, kBurstMaxTime));
     CoinList.emplace_back(&coin);
   }
   DelayToFinished = MoveUpDuration + 0.5f + 0.4f + 0.2f;
@@ -83,7 +84,7 @@ nf::Routine CoinRewardManager::CollectCoin(int32_t value, float delayCollect) {
   float firstDelay = 0.f;
   const size_t n = CoinList.size();
   for (size_t k = 0; k < n; ++k) {
-    const float flight = nf::Random::Range(kFlightMinTime, kFlightMaxTime);
+    const float flight = nf::Random::Cosmetic().Range(kFlightMinTime, kFlightMaxTime);
     if (k == 0) firstDelay = flight;
     nf::GameObject* coin = CoinList[k].Get();
     if (!coin) continue;

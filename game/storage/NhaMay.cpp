@@ -79,7 +79,7 @@ nf::GameObject* NhaMay::MakeModel(int32_t n) {
   if (recipe_.mirror) {
     t.localScale.x = (n % 2 == 1 ? -1.f : 1.f) * std::abs(t.localScale.x);
   } else {
-    const float yaw = 10.f * static_cast<float>(nf::Random::Range(-2, 3));
+    const float yaw = 10.f * static_cast<float>(nf::Random::Cosmetic().Range(-2, 3));
     t.localRotation = nf::EulerDegrees(0, yaw, 0) * t.localRotation;
   }
   return model;

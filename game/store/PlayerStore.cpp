@@ -233,7 +233,7 @@ void PlayerStore::PickUps() {
 }
 
 void PlayerStore::PickUpDropGem(nf::GameObject& coin) {
-  if (nf::Random::Range(0, 100) > 50) PlaySE(AudioName::SE_MAOUDAMASHII_SE_SOUND12);
+  if (nf::Random::Cosmetic().Range(0, 100) > 50) PlaySE(AudioName::SE_MAOUDAMASHII_SE_SOUND12);
   // The thief names each coin after its value.
   int value = 0;
   const std::string& name = coin.name;

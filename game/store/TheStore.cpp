@@ -570,7 +570,7 @@ void TheStore::GenerateCoin() {
     coin->SetActive(true);
     coin->transform().localScale = nf::Vec3(1.f);
     coin->transform().SetPosition(transform().position() + nf::Vec3(0, coinPosY, 0));
-    coin->transform().SetEulerAngles(nf::Vec3(0, nf::Random::Range(-5.f, 5.f), 0));
+    coin->transform().SetEulerAngles(nf::Vec3(0, nf::Random::Cosmetic().Range(-5.f, 5.f), 0));
     CoinList.emplace_back(coin);
     nf::Tween::Jump(*coin,
                     nf::Vec3(coinPosx + kCoinPitch * static_cast<float>(coinX), coinPosY, coinPosz),

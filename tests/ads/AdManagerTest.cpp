@@ -109,7 +109,7 @@ TEST_F(AdManagerTest, TheGameStandsStillUnderAnInterstitialUntilItIsClosedByATap
   Frame();
   EXPECT_EQ(caller.closes, 1);
   EXPECT_EQ(nf::Time::timeScale(), 1.f);
-  EXPECT_EQ(DateTime::FromBinary(UserData::InteruptionTime)->Ticks(), now.load());
+  EXPECT_EQ(DateTime::FromBinary(UserData::InteruptionTime)->Ticks(), nf::Clock::UtcNowTicks());
 
   // IsShowingAds stays one second of game time after the close; the delayed call goes on.
   Run(0.6f);

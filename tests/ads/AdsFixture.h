@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -43,7 +42,8 @@ class AdsFixture : public ::testing::Test {
     nf::Random::Seed(7);
     UserData::ResetForTests();
     UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
-    nf::Clock::SetNowSourceForTests([this] { return now.load(); });
+    nf::Clock::SetStepped(true);
+    nf::Clock::Set({nf::Clock::TicksFromCivil({2024, 5, 1, 12, 0, 0}), std::nullopt});
     AdManager::InterAdClose.Clear();
     AdManager::RewardVideoComplete.Clear();
     AdManager::RewardVideoLoaded.Clear();
@@ -61,7 +61,7 @@ class AdsFixture : public ::testing::Test {
   ~AdsFixture() override {
     unsetenv(nf::ServiceConfig::PathVariable);
     std::remove(configPath_.c_str());
-    nf::Clock::SetNowSourceForTests(nullptr);
+    nf::Clock::Reset();
     nf::Log::SetSink(previousSink_);
     nf::Log::SetQuiet(false);
     UserData::ResetForTests();
@@ -97,15 +97,17 @@ class AdsFixture : public ::testing::Test {
   }
 
   void Frame(float dt = Dt) {
-    now += static_cast<int64_t>(dt * nf::Clock::TicksPerSecond);
+    nf::Clock::Advance(dt);
     scene.Frame(dt);
   }
   void Run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds / Dt + 0.5f); i < n; ++i) Frame();
   }
   // Moves the device clock alone (the app in the background, or a wait with no frame).
-  void Advance(double seconds) { now += static_cast<int64_t>(seconds * nf::Clock::TicksPerSecond); }
-  void SetLastAdClose() { UserData::InteruptionTime = DateTime(now, DateTimeKind::Utc).ToBinary(); }
+  void Advance(double seconds) { nf::Clock::Advance(seconds); }
+  void SetLastAdClose() {
+    UserData::InteruptionTime = DateTime(nf::Clock::UtcNowTicks(), DateTimeKind::Utc).ToBinary();
+  }
 
   nf::GameObject* Shown(const char* name) const { return scene.FindActive(name); }
   bool Press(const char* name) {
@@ -125,8 +127,6 @@ class AdsFixture : public ::testing::Test {
     return out;
   }
 
-  // Atomic: the measurement services read the clock on their worker thread.
-  std::atomic<int64_t> now = nf::Clock::TicksFromCivil({2024, 5, 1, 12, 0, 0});
   nlohmann::json config;
   nf::Scene scene;
   nf::UiSystem& ui = scene.Service<nf::UiSystem>();

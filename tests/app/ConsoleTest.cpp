@@ -1,10 +1,10 @@
-#include "engine/app/Console.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "engine/app/Console.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -83,6 +83,20 @@ frames 100
                                                   "resume", "quit"}));
 }
 
+TEST(Console, SetsAndAdvancesTheDeviceClock) {
+  FakeHost host;
+  Console console(host);
+  Clock::SetStepped(true);
+  std::istringstream script(
+      "clock set 2026-06-01T10:00:00+09:00\nclock\nclock advance 90.5\nclock\n"
+      "clock set 2026-12-31T23:59:59Z\nclock advance 1\nclock\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(console.Run(script, out, err), 0) << err.str();
+  Clock::Reset();
+  EXPECT_EQ(out.str(),
+            "2026-06-01T10:00:00+09:00\n2026-06-01T10:01:30.5+09:00\n2027-01-01T00:00:00+00:00\n");
+}
+
 TEST(Console, ABadLineStopsWithItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"frames 1\nfly away\n", "script line 2: unknown command \"fly\""},
@@ -95,6 +109,11 @@ TEST(Console, ABadLineStopsWithItsNumber) {
       {"text Plain\n", "script line 1: \"Plain\" has no label"},
       {"touch down 5\n", "script line 1: touch down needs X Y"},
       {"screenshot shot.jpg\n", "script line 1: screenshot needs a FILE.png"},
+      {"clock set noon\n",
+       "script line 1: clock set needs a time such as 2026-06-01T10:00:00+09:00"},
+      {"clock advance -5\n",
+       "script line 1: clock needs set TIME or advance SECONDS (not negative)"},
+      {"clock stop\n", "script line 1: clock needs set TIME or advance SECONDS (not negative)"},
   };
   for (auto [text, message] : cases) {
     SCOPED_TRACE(text);

@@ -205,7 +205,8 @@ TEST_F(UserDataTest, AnUnreadableRecordCountsAsAbsentWithOneLogLine) {
 
 TEST_F(UserDataTest, TimeStampsStartAtNowWhenAbsent) {
   const int64_t now = 638'000'000'000'000'000;  // some day in 2022
-  nf::Clock::SetNowSourceForTests([&] { return now; });
+  nf::Clock::SetStepped(true);
+  nf::Clock::Set({now, std::nullopt});
   const DateTime first = UserData::LoadTimeOfKey("KEY_BONUS_GAME");
   EXPECT_EQ(first, DateTime::Now());
   EXPECT_EQ(first.Kind(), DateTimeKind::Local);
@@ -215,7 +216,7 @@ TEST_F(UserDataTest, TimeStampsStartAtNowWhenAbsent) {
   const DateTime later = first.AddSeconds(90);
   UserData::SaveTimeOfKey("KEY_BONUS_GAME", later);
   EXPECT_EQ(UserData::LoadTimeOfKey("KEY_BONUS_GAME") - first, 90.0);
-  nf::Clock::SetNowSourceForTests(nullptr);
+  nf::Clock::Reset();
 }
 
 TEST_F(UserDataTest, InteruptionTimeNeverMovesBackwards) {

@@ -24,7 +24,7 @@ class ClockZone : public ::testing::Test {
     if (const char* tz = getenv("TZ")) oldTz_ = tz;
   }
   void TearDown() override {
-    Clock::SetNowSourceForTests(nullptr);
+    Clock::Reset();
     if (oldTz_)
       setenv("TZ", oldTz_->c_str(), 1);
     else
@@ -60,14 +60,65 @@ TEST(ClockCivil, RoundTripsIncludingBefore1970) {
   EXPECT_EQ(c, (Clock::Civil{1969, 12, 31, 23, 59, 59, 9'999'999}));
 }
 
-TEST_F(ClockZone, NowSourceHookReplacesAndRestoresTheDeviceClock) {
+TEST_F(ClockZone, SetSteppedAdvancedAndResetAgain) {
   UseZone("UTC");
-  Clock::SetNowSourceForTests([] { return At(2024, 6, 1, 12); });
+  Clock::SetStepped(true);
+  Clock::Set({At(2024, 6, 1, 12), std::nullopt});
   EXPECT_EQ(Clock::UtcNowTicks(), At(2024, 6, 1, 12));
   EXPECT_EQ(Clock::LocalNowTicks(), At(2024, 6, 1, 12));
-  Clock::SetNowSourceForTests(nullptr);
+  Clock::Advance(1.5);
+  EXPECT_EQ(Clock::UtcNowTicks(), At(2024, 6, 1, 12) + 3 * Second / 2);
+  // A fixed zone moves local times, not the instant.
+  Clock::Set({At(2024, 6, 1, 12), 9 * Hour});
+  EXPECT_EQ(Clock::LocalNowTicks(), At(2024, 6, 1, 21));
+  EXPECT_EQ(Clock::UtcOffsetAtLocal(At(2024, 1, 1)), 9 * Hour);
+  EXPECT_EQ(Clock::NowText(), "2024-06-01T21:00:00+09:00");
+
+  // Running again, it moves on from the instant it reads.
+  Clock::SetStepped(false);
+  EXPECT_NEAR(static_cast<double>(Clock::UtcNowTicks()), static_cast<double>(At(2024, 6, 1, 12)),
+              2.0 * Second);
+  Clock::Reset();
+  EXPECT_EQ(Clock::UtcOffsetAtUtc(At(2024, 6, 1)), 0);
   int64_t device = Clock::UnixEpochTicks + static_cast<int64_t>(time(nullptr)) * Second;
   EXPECT_NEAR(static_cast<double>(Clock::UtcNowTicks()), static_cast<double>(device), 2.0 * Second);
+}
+
+TEST_F(ClockZone, SetWhileRunningKeepsRunningFromThatInstant) {
+  Clock::Set({At(2030, 1, 1), std::nullopt});
+  const int64_t first = Clock::UtcNowTicks();
+  EXPECT_NEAR(static_cast<double>(first), static_cast<double>(At(2030, 1, 1)), 2.0 * Second);
+  Clock::Advance(3600);
+  EXPECT_GE(Clock::UtcNowTicks(), first + Hour);
+}
+
+TEST_F(ClockZone, ParsesInstantsWithAndWithoutAZone) {
+  UseZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  struct Case {
+    const char* text;
+    int64_t utc;
+    std::optional<int64_t> zone;
+  };
+  for (const Case& c : {
+           Case{"2026-06-01T10:00:00+09:00", At(2026, 6, 1, 1), 9 * Hour},
+           Case{"2026-06-01T10:00:00Z", At(2026, 6, 1, 10), 0},
+           Case{"2026-01-01T00:30:00-03:30", At(2026, 1, 1, 4), -(3 * Hour + 30 * 60 * Second)},
+           Case{"2024-02-29T23:59:59.25+00:00", At(2024, 2, 29, 23, 59, 59) + Second / 4, 0},
+           // The machine's zone: summer time in June, standard time in January.
+           Case{"2026-06-01T10:00:00", At(2026, 6, 1, 8), std::nullopt},
+           Case{"2026-01-01T10:00:00", At(2026, 1, 1, 9), std::nullopt},
+       }) {
+    const auto s = Clock::Parse(c.text);
+    ASSERT_TRUE(s) << c.text;
+    EXPECT_EQ(s->utcTicks, c.utc) << c.text;
+    EXPECT_EQ(s->zoneOffsetTicks, c.zone) << c.text;
+  }
+  for (const char* bad :
+       {"", "2026-06-01", "2026-06-01 10:00:00", "2026-02-30T10:00:00", "2026-13-01T10:00:00",
+        "2026-06-01T24:00:00", "2026-06-01T10:00:00+9", "2026-06-01T10:00:00+15:00",
+        "2026-06-01T10:00:00.Z", "2026-06-01T10:00:00.12345678Z", "2026-06-01T10:00:00Zjunk",
+        "0000-01-01T00:00:00Z", "2026-06-01T10:00:60Z"})
+    EXPECT_FALSE(Clock::Parse(bad)) << bad;
 }
 
 // Europe/Berlin: CET (+1) to CEST (+2) at 2024-03-31 01:00 UTC, back at 2024-10-27 01:00 UTC.
@@ -105,15 +156,16 @@ TEST_F(ClockZone, PosixRuleStringGivesTheSameOffsets) {
 
 TEST_F(ClockZone, LocalNowIsUtcNowPlusTheOffsetAcrossTheChange) {
   UseZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  Clock::SetStepped(true);
   for (int64_t utc : {At(2024, 3, 31, 0, 30), At(2024, 3, 31, 1, 30), At(2024, 10, 27, 0, 30),
                       At(2024, 10, 27, 1, 30)}) {
-    Clock::SetNowSourceForTests([utc] { return utc; });
+    Clock::Set({utc, std::nullopt});
     EXPECT_EQ(Clock::LocalNowTicks(), utc + Clock::UtcOffsetAtUtc(utc));
   }
-  Clock::SetNowSourceForTests([] { return At(2024, 3, 31, 0, 30); });
+  Clock::Set({At(2024, 3, 31, 0, 30), std::nullopt});
   EXPECT_EQ(Clock::CivilFromTicks(Clock::LocalNowTicks()),
             (Clock::Civil{2024, 3, 31, 1, 30, 0, 0}));
-  Clock::SetNowSourceForTests([] { return At(2024, 3, 31, 1, 30); });
+  Clock::Set({At(2024, 3, 31, 1, 30), std::nullopt});
   EXPECT_EQ(Clock::CivilFromTicks(Clock::LocalNowTicks()),
             (Clock::Civil{2024, 3, 31, 3, 30, 0, 0}));
 }

@@ -39,14 +39,16 @@ class GameSceneFixture : public nf::test::SoundGameFixture {
     AdManager::InterAdClose.Unsubscribe(this, this);
     SoundGameFixture::TearDown();
   }
-  // The wall clock stands still with the save store in, until a test moves it.
+  // The device clock stands still with the save store in, until a test moves it: 2026-06-01
+  // 12:00 UTC.
   void InstallAfterStore() override {
-    nf::Clock::SetNowSourceForTests([this] { return utcTicks; });
+    nf::Clock::SetStepped(true);
+    nf::Clock::Set({nf::Clock::TicksFromCivil({2026, 6, 1, 12, 0, 0, 0}), std::nullopt});
     SoundGameFixture::InstallAfterStore();
   }
   void RemoveBeforeStore() override {
     SoundGameFixture::RemoveBeforeStore();
-    nf::Clock::SetNowSourceForTests(nullptr);
+    nf::Clock::Reset();
   }
 
   // Builds the scene and runs its first frame.
@@ -58,9 +60,7 @@ class GameSceneFixture : public nf::test::SoundGameFixture {
     Run(1);
   }
 
-  void AdvanceClock(double seconds) {
-    utcTicks += static_cast<int64_t>(seconds * nf::Clock::TicksPerSecond);
-  }
+  void AdvanceClock(double seconds) { nf::Clock::Advance(seconds); }
 
   // A tap on the button as the player makes it, with the frame it lands in; false when the button
   // could not be tapped.
@@ -78,8 +78,6 @@ class GameSceneFixture : public nf::test::SoundGameFixture {
 
   GameManager* gm = nullptr;
   int interstitialRequests = 0;
-  // 2026-06-01 12:00 UTC.
-  int64_t utcTicks = nf::Clock::TicksFromCivil({2026, 6, 1, 12, 0, 0, 0});
 };
 
 }  // namespace flow::test
