@@ -9,6 +9,7 @@
 #include "engine/timing/Tween.h"
 #include "game/characters/StackCounters.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "game/farm/Fruit.h"
 #include "game/presentation/CustomVibration.h"
@@ -73,7 +74,7 @@ int* MainPlayer::RowOf(FieldType kind) {
 
 void MainPlayer::UpdateStack(FieldType seedType, bool needAnim) {
   int* rows = RowOf(seedType);
-  const SavedValue<int32_t>* carried = StackCounters::Carried(seedType);
+  const SavedValue<int32_t>* carried = Goods::Of(seedType).carried;
   if (!rows || !carried) return;
   const int32_t units = *carried;
   const int needed = units > 0 ? (units + AmountPerRow - 1) / AmountPerRow : 0;
@@ -158,7 +159,7 @@ void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
 
 void MainPlayer::DeStack(Fruit& stackObj) {
   // Wheat goes only to the noodle factory and milk only to the dairy factories.
-  SavedValue<int32_t>* stock = StackCounters::Barn(stackObj.fruitType);
+  SavedValue<int32_t>* stock = Goods::Of(stackObj.fruitType).barn;
   if (stock) Unload(stackObj, *stock, StackCounters::BarnCapacity(mySceneType));
 }
 
@@ -178,7 +179,7 @@ void MainPlayer::DeStackSuaBo_NhaMayPhoMai(Fruit& stackObj) {
 
 void MainPlayer::Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t capacity) {
   const FieldType kind = stackObj.fruitType;
-  SavedValue<int32_t>* carried = StackCounters::Carried(kind);
+  SavedValue<int32_t>* carried = Goods::Of(kind).carried;
   int* rows = RowOf(kind);
   const int32_t held = stock;
   if (!carried || !rows || held >= capacity) return;

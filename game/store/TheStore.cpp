@@ -11,6 +11,7 @@
 #include "game/ads/AdManager.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/CustomVibration.h"
@@ -52,6 +53,44 @@ bool Take(SavedValue<int32_t>& stock, int portion) {
 
 // A roll of 0..99 above `threshold`.
 bool Roll(int threshold) { return nf::Random::Range(0, 100) > threshold; }
+
+// How much of each good of a group one bowl takes: bigger portions at higher game and stall
+// levels, now and then. Every roll is fresh; a topping's price does not depend on its portion.
+int Portion(BillGroup group, int g, int s) {
+  switch (group) {
+    case BillGroup::Vegetables:
+      if (g >= 12) {
+        if (s >= 9 && Roll(90)) return 4;
+        if (s >= 7 && Roll(70)) return 3;
+        if (s >= 5 && Roll(50)) return 2;
+      } else if (g >= 9) {
+        if (s >= 7 && Roll(80)) return 3;
+        if (s >= 5 && Roll(60)) return 2;
+      } else if (g >= 6 && s >= 5 && Roll(70)) {
+        return 2;
+      }
+      return 1;
+    case BillGroup::Ranch:
+      if (g >= 11) {
+        if (s >= 8 && Roll(70)) return 3;
+        if (s >= 5) return 2;
+      } else if (g >= 7 && s >= 5 && Roll(70)) {
+        return 2;
+      }
+      return 1;
+    case BillGroup::Sea:
+      if (g >= 13) {
+        if (s >= 8 && Roll(70)) return 3;
+        if (s >= 6) return 2;
+      } else if (g >= 11 && s >= 6 && Roll(70)) {
+        return 2;
+      }
+      return 1;
+    default:
+      // Noodles, cheese and butter: one unit each.
+      return 1;
+  }
+}
 
 }  // namespace
 
@@ -473,68 +512,17 @@ void TheStore::CheckBill() {
   const int s = storeLevel;
   int bill = g + s + 10;
 
-  // 1. Vegetables: bigger portions at higher levels, now and then.
-  int v = 1;
-  if (g >= 12) {
-    if (s >= 9 && Roll(90))
-      v = 4;
-    else if (s >= 7 && Roll(70))
-      v = 3;
-    else if (s >= 5 && Roll(50))
-      v = 2;
-  } else if (g >= 9) {
-    if (s >= 7 && Roll(80))
-      v = 3;
-    else if (s >= 5 && Roll(60))
-      v = 2;
-  } else if (g >= 6 && s >= 5 && Roll(70)) {
-    v = 2;
+  // Group by group in bill order, each good of a group in the table's order; the noodles come
+  // first (another stall may have taken the last unit since the cycle began).
+  for (BillGroup group : {BillGroup::Noodles, BillGroup::Vegetables, BillGroup::Ranch,
+                          BillGroup::Dairy, BillGroup::Sea}) {
+    const int portion = Portion(group, g, s);
+    for (const Good& good : Goods::All())
+      if (good.bill == group && Take(*good.store, portion) && good.billPrice)
+        bill += g + s + *good.billPrice;
   }
 
-  // 2. The noodles; another stall may have taken the last unit since the cycle began.
-  if (UserData::VatMiCuaHang > 0) UserData::VatMiCuaHang -= 1;
-
-  // 3.
-  if (Take(UserData::GiaCuaHang, v)) bill += g + s + 11;
-  if (Take(UserData::BapCaiCuaHang, v)) bill += g + s + 12;
-  if (Take(UserData::BapCuaHang, v)) bill += g + s + 13;
-  if (Take(UserData::NamCuaHang, v)) bill += g + s + 14;
-  if (Take(UserData::OtCuaHang, v)) bill += g + s + 15;
-
-  // 4. Ranch goods.
-  int r = 1;
-  if (g >= 11) {
-    if (s >= 8 && Roll(70))
-      r = 3;
-    else if (s >= 5)
-      r = 2;
-  } else if (g >= 7 && s >= 5 && Roll(70)) {
-    r = 2;
-  }
-  if (Take(UserData::TrungGaCuaHang, r)) bill += g + s + 16;
-  if (Take(UserData::ThitGaCuaHang, r)) bill += g + s + 17;
-  if (Take(UserData::ThitHeoCuaHang, r)) bill += g + s + 18;
-
-  // 5. Cheese and butter, one slice each.
-  if (Take(UserData::PhoMaiCuaHang, 1)) bill += g + s + 19;
-  if (Take(UserData::BoCuaHang, 1)) bill += g + s + 20;
-
-  // 6. Sea goods.
-  int w = 1;
-  if (g >= 13) {
-    if (s >= 8 && Roll(70))
-      w = 3;
-    else if (s >= 6)
-      w = 2;
-  } else if (g >= 11 && s >= 6 && Roll(70)) {
-    w = 2;
-  }
-  if (Take(UserData::RongCuaHang, w)) bill += g + s + 17;
-  if (Take(UserData::MucCuaHang, w)) bill += g + s + 18;
-  if (Take(UserData::TomCuaHang, w)) bill += g + s + 19;
-  if (Take(UserData::CuaCuaHang, w)) bill += g + s + 20;
-
-  // 7. A full counter still takes the money, just not another coin.
+  // A full counter still takes the money, just not another coin.
   if (!data) return;
   data->coinGet += bill;
   if (data->coinCount < limitCoinAmount) {

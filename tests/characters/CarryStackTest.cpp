@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/characters/StackCounters.h"
+#include "game/core/Goods.h"
 #include "game/farm/Fruit.h"
 #include "tests/characters/FarmerFixture.h"
 
@@ -38,7 +38,7 @@ class CarryStackTest : public FarmerFixture {
   // Carries `units` of each kind, bottom first, as harvests would add them.
   void Carry(std::initializer_list<std::pair<FieldType, int>> goods) {
     for (auto [kind, units] : goods) {
-      *StackCounters::Carried(kind) = *StackCounters::Carried(kind) + units;
+      *Goods::Of(kind).carried += units;
       stack->UpdateStack(kind, false);
     }
   }
@@ -194,7 +194,7 @@ TEST_F(CarryStackTest, AZoneCountsOnlyStrictlyInsideItsRadius) {
     Carry({{kind, 20}});
     StandIn(c.destination, c.radius);
     RunSeconds(1.f);
-    EXPECT_EQ(*StackCounters::Carried(kind), c.unloads ? 0 : 20);
+    EXPECT_EQ(*Goods::Of(kind).carried, c.unloads ? 0 : 20);
   }
 }
 

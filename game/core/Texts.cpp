@@ -1,0 +1,5 @@
+#include "game/core/Texts.h"
+
+#include "game/core/Define.h"
+
+const char* LocalText::Get() const { return Define::IsJapanese() ? japanese : other; }
