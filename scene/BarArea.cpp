@@ -3,7 +3,7 @@
 #include "game/bar/Brothery.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneContext.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 const nf::Vec3 kBarCentre(100.f, 0.f, -100.f);

@@ -11,10 +11,10 @@
 #include "game/storage/NhaMayMi.h"
 #include "game/storage/UIBarnManager.h"
 #include "scene/SceneContext.h"
-#include "scene/SceneKit.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
+#include "scene/kit/SceneKit.h"
 #include "scene/storage/StorageScene.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/CameraFollow.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainManager.h"
-#include "game/characters/CameraFollow.h"
 #include "scene/AreaCameraRig.h"
 #include "scene/SceneContext.h"
-#include "scene/Sprites.h"
+#include "scene/kit/Sprites.h"
 
 void BuildGameScene(nf::Scene& scene) {
   scene.MakeCurrent();

@@ -29,10 +29,10 @@
 #include "game/rewards/CoinRewardManager.h"
 #include "game/rewards/FastLocalizeLabel.h"
 #include "game/rewards/PopupViewAds.h"
-#include "scene/PopupKit.h"
 #include "scene/RewardSprites.h"
 #include "scene/SceneContext.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/PopupKit.h"
+#include "scene/kit/SceneKit.h"
 
 using nf::Vec2;
 

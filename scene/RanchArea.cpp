@@ -3,7 +3,7 @@
 #include "game/characters/RanchPlayer.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneContext.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 #include "scene/storage/StorageScene.h"
 
 namespace {

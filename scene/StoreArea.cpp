@@ -3,7 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/store/PlayerStore.h"
 #include "scene/SceneContext.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 #include "scene/store/Stalls.h"
 #include "scene/store/StoreManagerScene.h"
 

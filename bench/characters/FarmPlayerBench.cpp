@@ -13,10 +13,10 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/characters/MainPlayer.h"
 #include "game/characters/Player.h"
+#include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheField.h"
-#include "game/flow/GameManager.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
@@ -39,7 +39,7 @@ struct Farm {
     scene.MakeCurrent();
     nf::GameObject& root = scene.CreateObject("Game");
     root.SetActive(false);
-    auto& gm = scene.CreateObject("GameManager", &root.transform()).AddComponent<GameManager>();
+    auto& gm = scene.CreateObject("GameManager", &root.transform()).AddComponent<AreaContext>();
     for (int k = 0; k <= static_cast<int>(FieldType::DefaultAll); ++k)
       gm.FruitListNoBody.push_back(CarriedPieceTemplate(static_cast<FieldType>(k)));
     nf::GameObject& ground = scene.CreateObject("Ground", &root.transform());

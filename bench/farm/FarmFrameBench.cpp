@@ -10,11 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/farm/TheLand.h"
-#include "game/flow/GameManager.h"
 #include "scene/farm/FarmFields.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct Farm {
     UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
     UserData::GameLevel = 9;
     UserData::Coins = 1000000;
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("GameManager").AddComponent<AreaContext>();
     nf::GameObject& root = scene.CreateObject("Farm");
     root.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
     BuildFarmFields(scene, root.transform());

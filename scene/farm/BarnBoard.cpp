@@ -9,8 +9,8 @@
 #include "engine/ui/TextMesh.h"
 #include "game/core/FieldType.h"
 #include "game/farm/StoreOfFarm.h"
-#include "scene/SceneKit.h"
 #include "scene/farm/FarmLooks.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "game/core/Tag.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
-#include "scene/SceneKit.h"
 #include "scene/farm/FarmLooks.h"
 #include "scene/farm/FarmTemplates.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 

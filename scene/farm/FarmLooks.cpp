@@ -1,6 +1,6 @@
 #include "scene/farm/FarmLooks.h"
 
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 KindLook LookOf(FieldType kind) {
   switch (kind) {

@@ -10,9 +10,9 @@
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
 #include "game/farm/TheSeed.h"
-#include "scene/SceneKit.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/farm/FarmLooks.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 

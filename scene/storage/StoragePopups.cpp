@@ -11,8 +11,8 @@
 #include "game/storage/UIBarnManager.h"
 #include "game/storage/UIFactoryManager.h"
 #include "game/storage/UpgradeButton.h"
-#include "scene/PopupKit.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/PopupKit.h"
+#include "scene/kit/SceneKit.h"
 
 using nf::Vec2;
 

@@ -20,7 +20,7 @@
 #include "game/storage/NhaMayMi.h"
 #include "game/storage/NhaMayPhoMai.h"
 #include "game/storage/UIFactoryManager.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 #include "scene/storage/StoragePopups.h"
 #include "scene/storage/StorageSprites.h"
 

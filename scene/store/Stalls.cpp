@@ -19,7 +19,7 @@
 #include "game/store/TheCustomer.h"
 #include "game/store/TheCustomerBowl.h"
 #include "game/store/TheStore.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "game/storage/UpgradeButton.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/StoreManager.h"
-#include "scene/PopupKit.h"
-#include "scene/SceneKit.h"
 #include "scene/characters/WalkerBody.h"
+#include "scene/kit/PopupKit.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 

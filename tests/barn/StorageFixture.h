@@ -1,6 +1,6 @@
 #pragma once
 // The storage areas as the player meets them: the farm and ranch with their barns, factories and
-// cars, the shared popups on a canvas, the area manager and the two farmers, over a fresh save
+// cars, the shared popups on a canvas, the area context and the two farmers, over a fresh save
 // store; frames of 1/60 s of game time.
 #include <memory>
 
@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/characters/Player.h"
 #include "game/characters/RanchPlayer.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "scene/storage/StorageScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -28,7 +28,7 @@ class StorageFixture : public nf::test::GameFixture<> {
     nf::GameObject& root = scene->CreateObject("Game");
     root.SetActive(false);
     gameManager =
-        &scene->CreateObject("GameManager", &root.transform()).AddComponent<GameManager>();
+        &scene->CreateObject("GameManager", &root.transform()).AddComponent<AreaContext>();
     nf::GameObject& hud = scene->CreateObject("Hud", &root.transform());
     hud.AddComponent<nf::Canvas>();
     nf::GameObject& farm = scene->CreateObject("Farm", &root.transform());
@@ -52,7 +52,7 @@ class StorageFixture : public nf::test::GameFixture<> {
   }
   nf::Vec3 WorldOf(const char* name) const { return scene->Find(name)->transform().position(); }
 
-  GameManager* gameManager = nullptr;
+  AreaContext* gameManager = nullptr;
   Player* player = nullptr;
   RanchPlayer* ranchPlayer = nullptr;
 };

@@ -9,12 +9,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/characters/Player.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
 #include "game/storage/UIBarnManager.h"
 #include "game/storage/UIFactoryManager.h"
-#include "scene/SceneKit.h"
-#include "scene/Sprites.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/kit/Sprites.h"
 #include "scene/storage/StorageScene.h"
 #include "tests/support/OffscreenView.h"
 
@@ -32,7 +32,7 @@ int main() {
   nf::Scene s;
   s.MakeCurrent();
   RegisterGameSprites();
-  s.CreateObject("GameManager").AddComponent<GameManager>();
+  s.CreateObject("GameManager").AddComponent<AreaContext>();
   s.CreateObject("Player").AddComponent<Player>();
   nf::GameObject& hud = s.CreateObject("Hud");
   hud.AddComponent<nf::Canvas>();

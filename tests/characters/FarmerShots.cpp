@@ -9,12 +9,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/characters/CameraFollow.h"
 #include "game/characters/Player.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
-#include "game/flow/GameManager.h"
-#include "scene/SceneKit.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
+#include "scene/kit/SceneKit.h"
 #include "tests/support/OffscreenView.h"
 
 int main() {
@@ -34,7 +34,7 @@ int main() {
 
   nf::GameObject& root = s.CreateObject("Game");
   root.SetActive(false);
-  auto& gm = s.CreateObject("GameManager", &root.transform()).AddComponent<GameManager>();
+  auto& gm = s.CreateObject("GameManager", &root.transform()).AddComponent<AreaContext>();
   for (int k = 0; k <= static_cast<int>(FieldType::DefaultAll); ++k)
     gm.FruitListNoBody.push_back(CarriedPieceTemplate(static_cast<FieldType>(k)));
   nf::GameObject& farm = s.CreateObject("Farm", &root.transform());

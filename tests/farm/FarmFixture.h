@@ -1,5 +1,5 @@
 #pragma once
-// The farm's fields in a headless scene over a fresh save store, with the area manager, the
+// The farm's fields in a headless scene over a fresh save store, with the area context, the
 // sound-effect player on a recording device and a farmer to throw produce at; frames on game
 // time, and a restart that keeps the store.
 #include <memory>
@@ -8,10 +8,10 @@
 
 #include "engine/core/Scene.h"
 #include "game/characters/Player.h"
+#include "game/core/AreaContext.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/farm/TheLand.h"
-#include "game/flow/GameManager.h"
 #include "game/presentation/SEManager.h"
 #include "scene/farm/FarmFields.h"
 #include "tests/support/SoundGameFixture.h"
@@ -33,7 +33,7 @@ class FarmFixture : public nf::test::SoundGameFixture {
     scene = std::make_unique<nf::Scene>();
     nf::GameObject& audio = scene->CreateObject("AudioManager");
     audio.AddComponent<SEManager>();
-    gameManager = &scene->CreateObject("GameManager").AddComponent<GameManager>();
+    gameManager = &scene->CreateObject("GameManager").AddComponent<AreaContext>();
     nf::GameObject& farm = scene->CreateObject("Farm");
     farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
     farmer = &scene->CreateObject("Player", &farm.transform()).AddComponent<Player>();
@@ -94,7 +94,7 @@ class FarmFixture : public nf::test::SoundGameFixture {
     return out;
   }
 
-  GameManager* gameManager = nullptr;
+  AreaContext* gameManager = nullptr;
   Player* farmer = nullptr;
 };
 

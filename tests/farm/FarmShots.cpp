@@ -7,12 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/AreaContext.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
-#include "game/flow/GameManager.h"
-#include "scene/SceneKit.h"
 #include "scene/farm/FarmFields.h"
+#include "scene/kit/SceneKit.h"
 #include "tests/support/OffscreenView.h"
 
 int main() {
@@ -26,7 +26,7 @@ int main() {
     return *s.Find(key)->GetComponent<TheField>();
   };
 
-  s.CreateObject("GameManager").AddComponent<GameManager>();
+  s.CreateObject("GameManager").AddComponent<AreaContext>();
   nf::GameObject& farm = s.CreateObject("Farm");
   farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
   Slab(s, "FarmGround", farm.transform(), nf::Vec3(0), nf::Vec3(60, 1, 60), Hex(0x86C25E), true);

@@ -12,8 +12,8 @@
 #include "game/flow/GameManager.h"
 #include "game/store/StoreManager.h"
 #include "game/store/TheStore.h"
-#include "scene/SceneKit.h"
-#include "scene/Sprites.h"
+#include "scene/kit/SceneKit.h"
+#include "scene/kit/Sprites.h"
 #include "scene/store/Stalls.h"
 #include "tests/support/OffscreenView.h"
 

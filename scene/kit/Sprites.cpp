@@ -1,4 +1,4 @@
-#include "scene/Sprites.h"
+#include "scene/kit/Sprites.h"
 
 #include <algorithm>
 #include <cmath>

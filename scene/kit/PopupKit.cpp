@@ -1,9 +1,9 @@
-#include "scene/PopupKit.h"
+#include "scene/kit/PopupKit.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 using nf::Vec2;
 

@@ -1,4 +1,4 @@
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
