@@ -6,6 +6,7 @@
 #include "scene/kit/SceneKit.h"
 #include "scene/store/Stalls.h"
 #include "scene/store/StoreManagerScene.h"
+#include "scene/store/Thieves.h"
 
 namespace {
 const nf::Vec3 kStoreCentre(-45.25f, 0.f, -58.25f);
@@ -58,6 +59,7 @@ void BuildStoreArea(SceneContext& ctx) {
   // The manager first: the stalls hand it their customer template and coin.
   BuildStoreManager(s, root, ctx.hud);
   BuildStalls(s, root, ctx.hud);
+  BuildThieves(s, root, ctx.hud);
   nf::GameObject& walker = *s.Find("PlayerStore");
   ctx.playerStore = walker.GetComponent<PlayerStore>();
   if (nf::Transform* first = root.Find("TheStore[0]"))

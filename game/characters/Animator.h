@@ -1,7 +1,7 @@
 #pragma once
-// The farmer's animation controller: named triggers pick a pose loop ("idle", "run",
-// "seeding", "watering", "cutting"), played on the body at `speed`. The object it sits on is
-// the model's root, whose forward is the facing.
+// A walker's animation controller: named triggers pick a pose loop ("idle", "run", "walk",
+// "seeding", "watering", "cutting", and the thief's "run_stole"), played on the body at
+// `speed`. The object it sits on is the model's root, whose forward is the facing.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -25,6 +25,7 @@
 #include "scene/characters/WalkerBody.h"
 #include "scene/kit/PopupKit.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/store/Thieves.h"
 
 namespace {
 
@@ -313,9 +314,11 @@ void BuildStoreManager(nf::Scene& s, nf::Transform& storeRoot, nf::Transform& hu
   // The canvas's rect must exist before widgets anchor to its corners.
   nf::RectTransform::Of(hudCanvas.gameObject());
   auto& manager = s.CreateObject("StoreManager", &storeRoot).AddComponent<StoreManager>();
-  // Drawn in this order: the panel under the banner, both under the popups.
+  // Drawn in this order: the panel under the banner and the thief's marker, all under the
+  // popups.
   StockPanel(s, hudCanvas);
   Caution(s, hudCanvas, manager);
+  BuildThiefMarker(s, hudCanvas);
   UpgradePopup(s, hudCanvas, manager);
   OutOfVegetable(s, hudCanvas, manager);
   Walker(s, storeRoot, manager);

@@ -18,7 +18,9 @@
 #include "game/store/PlayerStore.h"
 #include "game/store/StoreManager.h"
 #include "game/store/TheStore.h"
+#include "scene/store/Stalls.h"
 #include "scene/store/StoreManagerScene.h"
+#include "scene/store/Thieves.h"
 #include "tests/support/GameFixture.h"
 
 namespace storewalker::test {
@@ -45,6 +47,10 @@ class StoreFixture : public nf::test::GameFixture<> {
     root.SetActive(false);
     nf::Transform& at = root.transform();
     gm = &scene->CreateObject("GameManager", &at).AddComponent<GameManager>();
+    if (withThieves) {
+      RegisterStoreTemplates();
+      gm->Cash3D = kCounterCoinTemplate;
+    }
 
     AddGroundAndCamera(at, kStore, 120);
 
@@ -55,6 +61,7 @@ class StoreFixture : public nf::test::GameFixture<> {
     int order = 1;
     for (const nf::Vec3& spot : stalls) AddStall(street.transform(), spot, order++);
     BuildStoreManager(*scene, street.transform(), hud.transform());
+    if (withThieves) BuildThieves(*scene, street.transform(), hud.transform());
     root.SetActive(true);
     manager = StoreManager::Instance();
     walker = scene->Find("PlayerStore")->GetComponent<PlayerStore>();
@@ -65,9 +72,9 @@ class StoreFixture : public nf::test::GameFixture<> {
     Run(1);
   }
 
-  // A bought stall of price and speed level 1 whose touch zone is its own box.
+  // A bought stall whose touch zone is its own box, saved as `stallRecord`.
   void AddStall(nf::Transform& street, nf::Vec3 spot, int order) {
-    UserData::SaveStore(order, StoreData{1, 1, 0, 0, 0, 1});
+    UserData::SaveStore(order, stallRecord);
     UserData::StoreUnlockedId = order;
     nf::GameObject& obj = scene->CreateObject("TheStore[" + std::to_string(order) + "]", &street);
     obj.tag = Tag::StoreTag;
@@ -86,6 +93,11 @@ class StoreFixture : public nf::test::GameFixture<> {
 
   nf::Vec3 Position() const { return walker->transform().position(); }
   void PlaceWalker(nf::Vec3 world) { walker->transform().SetPosition(world); }
+
+  // What every stall Launch adds loads: bought, price and speed level 1, an empty counter.
+  StoreData stallRecord{1, 1, 0, 0, 0, 1};
+  // The thief, his spawner and the guard come along, and the counters lay real coins.
+  bool withThieves = false;
 
   GameManager* gm = nullptr;
   StoreManager* manager = nullptr;
