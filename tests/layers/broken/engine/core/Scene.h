@@ -1,0 +1,3 @@
+#pragma once
+// An engine file that knows the game.
+#include "game/farm/Field.h"

@@ -1,0 +1,2 @@
+#pragma once
+// The bar, above the cars.

@@ -1,0 +1,3 @@
+#pragma once
+// A car that uses the bar.
+#include "game/bar/Bar.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A farm file that reaches up to the area manager.
+#include "game/flow/Manager.h"

@@ -1,0 +1,2 @@
+#pragma once
+// The area manager, above the farm.
