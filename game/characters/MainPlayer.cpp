@@ -76,8 +76,11 @@ void MainPlayer::UpdateStack(FieldType seedType, bool needAnim) {
   int* rows = RowOf(seedType);
   const SavedValue<int32_t>* carried = Goods::Of(seedType).carried;
   if (!rows || !carried) return;
-  const int32_t units = *carried;
-  const int needed = units > 0 ? (units + AmountPerRow - 1) / AmountPerRow : 0;
+  const int64_t units = *carried;
+  // The count itself may pass the capacity (a pack tops it up), but what it builds is bounded:
+  // a damaged save of two billion units must not make a hundred million pieces.
+  const int needed = static_cast<int>(
+      std::min<int64_t>(units > 0 ? (units + AmountPerRow - 1) / AmountPerRow : 0, kMaxRowsOfKind));
   while (*rows < needed) {
     LoadStack(seedType, needAnim, 0.f);
     ++*rows;

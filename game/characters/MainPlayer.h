@@ -29,6 +29,9 @@ class MainPlayer : public nf::Behaviour {
   int StackTotalRow = 0;
   float StackSpace = 0.1f;
   int AmountPerRow = 20;
+  // The most pieces of one kind the stack shows: the largest load (230 units at the top carry
+  // level, plus one factory pack past it) fills 15.
+  static constexpr int kMaxRowsOfKind = 16;
   float MaxY = 0.05f;
   int VatMiRow = 0, LuaMiRow = 0, GiaRow = 0, BapCaiRow = 0, BapRow = 0, NamRow = 0, OtRow = 0,
       TrungGaRow = 0, ThitGaRow = 0, ThitHeoRow = 0, SuaBoRow = 0, BoRow = 0, PhoMaiRow = 0,

@@ -90,9 +90,10 @@ void Player::OnUpdatePlayerSpeedLv(int level) {
 }
 
 bool Player::CanCarry() const {
-  const int carried = UserData::VatMiThuHoach + UserData::GiaThuHoach + UserData::LuaMiThuHoach +
-                      UserData::BapCaiThuHoach + UserData::BapThuHoach + UserData::NamThuHoach +
-                      UserData::OtThuHoach;
+  // Summed wide: each count may be near the top of its range.
+  const int64_t carried = int64_t{UserData::VatMiThuHoach} + UserData::GiaThuHoach +
+                          UserData::LuaMiThuHoach + UserData::BapCaiThuHoach +
+                          UserData::BapThuHoach + UserData::NamThuHoach + UserData::OtThuHoach;
   return carried < UserData::PlayerStackLv * 20 + 30;
 }
 

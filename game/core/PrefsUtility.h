@@ -35,6 +35,16 @@ class PrefsUtility {
   static std::string EncodeBase2(int64_t value);
   static std::optional<int64_t> DecodeBase2(std::string_view text);
 
+  // The guarded read of a saved integer: absent -> the default; an integer outside [min, max]
+  // -> the nearest end; text holding a whole number or a finite float -> that number, brought
+  // into range; anything else -> the default. Every replacement writes one log line naming the
+  // key, what is stored and what is used (once while the stored value stays the same).
+  static int32_t LoadInt(const std::string& key, int32_t def, int32_t min, int32_t max);
+  // The log line of a replaced saved value (deduplicated as above); `member` names the field
+  // of a record, empty for a plain value.
+  static void ReportReplaced(const std::string& key, const std::string& member,
+                             const std::string& stored, const std::string& used);
+
   template <typename T>
   static void Save(const std::string& key, const T& value);
   template <typename T>
@@ -57,16 +67,24 @@ class PrefsUtility {
     return std::nullopt;
   }
   // The stored object, or empty when the key is absent or empty. A value that cannot be read
-  // (only an outside edit makes one) counts as absent, with one log line.
+  // (only an outside edit makes one) counts as absent, with one log line; its text is kept
+  // under UnreadableKey(key) so that the default written over it later loses nothing.
+  // `unreadable`, when given, tells the caller which of the two it was.
   template <typename T>
-  static std::optional<T> LoadObject(const std::string& key) {
-    const std::string text = Store().GetString(key);
-    if (text.empty()) return std::nullopt;
+  static std::optional<T> LoadObject(const std::string& key, bool* unreadable = nullptr) {
+    if (unreadable) *unreadable = false;
+    const auto* text = StoredString(key);
+    if (!text || text->empty()) return std::nullopt;
     std::string error;
-    std::optional<T> object = Deserialize<T>(text, &error);
-    if (!object) ReportUnreadable(key, error);
+    std::optional<T> object = Deserialize<T>(*text, &error);
+    if (!object) {
+      KeepUnreadable(key, *text, error);
+      if (unreadable) *unreadable = true;
+    }
     return object;
   }
+  // "KEY#unreadable": where a value that could not be read is kept.
+  static std::string UnreadableKey(const std::string& key) { return key + "#unreadable"; }
   template <typename T>
   static void SaveObject(const std::string& key, const T& object) {
     Store().SetString(key, Serialize(object));
@@ -96,6 +114,10 @@ class PrefsUtility {
   static std::string Base64Of(std::vector<uint8_t> stream);
   static std::optional<NrbfGraph> ParseStream(std::string_view text, std::string& error);
   static void ReportUnreadable(const std::string& key, const std::string& reason);
+  static void KeepUnreadable(const std::string& key, const std::string& text,
+                             const std::string& reason);
+  // The string entry under the key; nullptr when absent or of another type.
+  static const std::string* StoredString(const std::string& key);
   template <typename T>
   static T DecodedOr(const std::string& key, const std::optional<T>& value, const T& def) {
     if (!value) ReportUnreadable(key, "not in its encoding");

@@ -1,5 +1,9 @@
 #include "game/core/UserData.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "game/core/PrefsUtility.h"
 
@@ -25,6 +29,55 @@ std::string FieldRecordKey(const std::string& fieldKey) {
 
 std::string StoreRecordKey(int32_t storeIdx) {
   return FormatKey("KEY_OF_STORE_{0}", std::to_string(storeIdx));
+}
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+// Brings one member of a loaded record into [min, max] (`fallback` when it lies outside and
+// no end is meaningful), with the guarded path's log line.
+void Guard(const std::string& key, const char* member, int32_t& value, int32_t min, int32_t max,
+           std::optional<int32_t> fallback = std::nullopt) {
+  if (value >= min && value <= max) return;
+  const int32_t used = fallback.value_or(std::clamp(value, min, max));
+  PrefsUtility::ReportReplaced(key, member, std::to_string(value), std::to_string(used));
+  value = used;
+}
+
+// A price is either "not set yet" (-999) or what is left to pay.
+void GuardPrice(const std::string& key, int32_t& price) {
+  if (price != -999) Guard(key, "currentPrice", price, 0, kMaxInt, -999);
+}
+
+void GuardField(const std::string& key, FieldData& r, int32_t maxLands) {
+  Guard(key, "fieldStatus", r.fieldStatus, 0, 1, 0);
+  Guard(key, "landAmount", r.landAmount, 1, maxLands);
+  GuardPrice(key, r.currentPrice);
+}
+
+void GuardStore(const std::string& key, StoreData& r) {
+  Guard(key, "storeStatus", r.storeStatus, 0, 1, 0);
+  Guard(key, "storeLevel", r.storeLevel, 1, 10);
+  GuardPrice(key, r.currentPrice);
+  Guard(key, "coinGet", r.coinGet, 0, kMaxInt);
+  Guard(key, "coinCount", r.coinCount, 0, kMaxInt);
+  Guard(key, "speedLevel", r.speedLevel, 1, 10);
+}
+
+void GuardLand(const std::string& key, LandData& r, FieldType seed) {
+  auto status = static_cast<int32_t>(r.landStatus);
+  Guard(key, "landStatus", status, static_cast<int32_t>(LandStatus::None),
+        static_cast<int32_t>(LandStatus::GrowUp), static_cast<int32_t>(LandStatus::Clear));
+  r.landStatus = static_cast<LandStatus>(status);
+  auto kind = static_cast<int32_t>(r.seedType);
+  Guard(key, "seedType", kind, 0, static_cast<int32_t>(FieldType::DefaultAll),
+        static_cast<int32_t>(seed));
+  r.seedType = static_cast<FieldType>(kind);
+  Guard(key, "landId", r.landId, 0, kMaxInt);
+}
+
+void ReportKeptOwned(const std::string& key, const char* what) {
+  nf::Log::Write("UserData: \"" + key + "\" could not be read, but " + what +
+                 " was bought: it stays bought");
 }
 
 }  // namespace
@@ -61,9 +114,17 @@ void UserData::Save() {
 std::shared_ptr<FieldData> UserData::LoadFieldOr(const std::string& fieldKey,
                                                  int32_t defaultLandAmount) {
   const std::string key = FieldRecordKey(fieldKey);
-  if (auto record = PrefsUtility::LoadObject<FieldData>(key))
+  bool unreadable = false;
+  if (auto record = PrefsUtility::LoadObject<FieldData>(key, &unreadable)) {
+    GuardField(key, *record, defaultLandAmount);
     return std::make_shared<FieldData>(*record);
+  }
   auto record = std::make_shared<FieldData>(FieldData{0, defaultLandAmount, -999});
+  // Only a bought field has land records: a damaged record of one keeps the field.
+  if (unreadable && PrefsUtility::Store().HasKey(fieldKey + "_0")) {
+    *record = FieldData{1, defaultLandAmount, 0};
+    ReportKeptOwned(key, "the field");
+  }
   PrefsUtility::SaveObject(key, *record);
   return record;
 }
@@ -82,8 +143,10 @@ void UserData::SaveField(const std::string& fieldKey, const FieldData& record) {
 
 std::shared_ptr<LandData> UserData::LoadLand(const std::string& landKey, int32_t idx,
                                              FieldType seed) {
-  if (auto record = PrefsUtility::LoadObject<LandData>(landKey))
+  if (auto record = PrefsUtility::LoadObject<LandData>(landKey)) {
+    GuardLand(landKey, *record, seed);
     return std::make_shared<LandData>(*record);
+  }
   return std::make_shared<LandData>(LandData{idx, LandStatus::Clear, seed});
 }
 
@@ -91,10 +154,19 @@ void UserData::SaveLand(const std::string& landKey, const LandData& record) {
   PrefsUtility::SaveObject(landKey, record);
 }
 
-std::shared_ptr<StoreData> UserData::LoadStore(int32_t storeIdx) {
-  if (auto record = PrefsUtility::LoadObject<StoreData>(StoreRecordKey(storeIdx)))
+std::shared_ptr<StoreData> UserData::LoadStore(int32_t storeIdx, bool ownedIfUnreadable) {
+  const std::string key = StoreRecordKey(storeIdx);
+  bool unreadable = false;
+  if (auto record = PrefsUtility::LoadObject<StoreData>(key, &unreadable)) {
+    GuardStore(key, *record);
     return std::make_shared<StoreData>(*record);
+  }
   auto record = std::make_shared<StoreData>(StoreData{0, 1, -999, 0, 0, 1});
+  if (unreadable && ownedIfUnreadable) {
+    record->storeStatus = 1;
+    record->currentPrice = 0;
+    ReportKeptOwned(key, "the stall");
+  }
   SaveStore(storeIdx, *record);
   return record;
 }

@@ -37,14 +37,15 @@ class UserData {
   inline static ChangeEvent<int32_t> OnUpdateCoin;
   inline static SavedValue<int32_t> Coins{"KEY_COIN_AMOUNT", 500, &OnUpdateCoin};
   inline static ChangeEvent<int32_t> OnUpdateGameLevel;
-  inline static SavedValue<int32_t> GameLevel{"KEY_GameLevel", 1, &OnUpdateGameLevel};
-  inline static SavedValue<int32_t> StoreUnlockedId{"KEY_StoreUnlockedId", 0};
+  inline static SavedValue<int32_t> GameLevel{"KEY_GameLevel", 1, &OnUpdateGameLevel, {1, 14}};
+  inline static SavedValue<int32_t> StoreUnlockedId{"KEY_StoreUnlockedId", 0, nullptr, {0, 14}};
   // Farmer upgrades
   inline static ChangeEvent<int32_t> OnUpdatePlayerSpeedLv;
-  inline static SavedValue<int32_t> PlayerSpeedLv{"KEY_PlayerSpeedLevel", 1,
-                                                  &OnUpdatePlayerSpeedLv};
+  inline static SavedValue<int32_t> PlayerSpeedLv{
+      "KEY_PlayerSpeedLevel", 1, &OnUpdatePlayerSpeedLv, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdatePlayerStackLv;
-  inline static SavedValue<int32_t> PlayerStackLv{"KEY_PlayerStackLv", 1, &OnUpdatePlayerStackLv};
+  inline static SavedValue<int32_t> PlayerStackLv{
+      "KEY_PlayerStackLv", 1, &OnUpdatePlayerStackLv, {1, 10}};
   // Farm goods
   inline static SavedValue<int32_t> LuaMiThuHoach{"KEY_LuaMiThuHoach", 0};
   inline static SavedValue<int32_t> LuaMiThuHoachStaff{"KEY_LuaMiThuHoachStaff", 0};
@@ -161,57 +162,62 @@ class UserData {
   inline static SavedValue<int32_t> BoCuaHang{"KEY_BoCuaHang", 0, &OnUpdateBoCuaHang};
   // Factory upgrades
   inline static ChangeEvent<int32_t> OnUpdateLuaMiCapacity;
-  inline static SavedValue<int32_t> LuaMiCapacity{"KEY_LuaMiCapacity", 1, &OnUpdateLuaMiCapacity};
+  inline static SavedValue<int32_t> LuaMiCapacity{
+      "KEY_LuaMiCapacity", 1, &OnUpdateLuaMiCapacity, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateVatMiStack;
-  inline static SavedValue<int32_t> VatMiStack{"KEY_VatMiStack", 1, &OnUpdateVatMiStack};
+  inline static SavedValue<int32_t> VatMiStack{"KEY_VatMiStack", 1, &OnUpdateVatMiStack, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateSuaBoCapacity_Butter;
-  inline static SavedValue<int32_t> SuaBoCapacity_Butter{"KEY_SuaBoCapacity_Butter", 1,
-                                                         &OnUpdateSuaBoCapacity_Butter};
+  inline static SavedValue<int32_t> SuaBoCapacity_Butter{
+      "KEY_SuaBoCapacity_Butter", 1, &OnUpdateSuaBoCapacity_Butter, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateButterStack;
-  inline static SavedValue<int32_t> ButterStack{"KEY_ButterStack", 1, &OnUpdateButterStack};
+  inline static SavedValue<int32_t> ButterStack{
+      "KEY_ButterStack", 1, &OnUpdateButterStack, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateSuaBoCapacity_PhoMai;
-  inline static SavedValue<int32_t> SuaBoCapacity_PhoMai{"KEY_SuaBoCapacity_PhoMai", 1,
-                                                         &OnUpdateSuaBoCapacity_PhoMai};
+  inline static SavedValue<int32_t> SuaBoCapacity_PhoMai{
+      "KEY_SuaBoCapacity_PhoMai", 1, &OnUpdateSuaBoCapacity_PhoMai, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdatePhoMaiStack;
-  inline static SavedValue<int32_t> PhoMaiStack{"KEY_PhoMaiStack", 1, &OnUpdatePhoMaiStack};
+  inline static SavedValue<int32_t> PhoMaiStack{
+      "KEY_PhoMaiStack", 1, &OnUpdatePhoMaiStack, {1, 10}};
   // Barns
   inline static ChangeEvent<int32_t> OnUpdateFarmBarnLv;
-  inline static SavedValue<int32_t> FarmBarnLv{"KEY_FarmBarnLv", 1, &OnUpdateFarmBarnLv};
+  inline static SavedValue<int32_t> FarmBarnLv{"KEY_FarmBarnLv", 1, &OnUpdateFarmBarnLv, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateRanchBarnLv;
-  inline static SavedValue<int32_t> RanchBarnLv{"KEY_RanchBarnLv", 1, &OnUpdateRanchBarnLv};
+  inline static SavedValue<int32_t> RanchBarnLv{
+      "KEY_RanchBarnLv", 1, &OnUpdateRanchBarnLv, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateSeaBarnLv;
-  inline static SavedValue<int32_t> SeaBarnLv{"KEY_SeaBarnLv", 1, &OnUpdateSeaBarnLv};
+  inline static SavedValue<int32_t> SeaBarnLv{"KEY_SeaBarnLv", 1, &OnUpdateSeaBarnLv, {1, 10}};
   // Staff
   inline static ChangeEvent<int32_t> OnUpdateFarmStaff;
-  inline static SavedValue<int32_t> FarmStaff{"KEY_FarmStaff", 0, &OnUpdateFarmStaff};
+  inline static SavedValue<int32_t> FarmStaff{"KEY_FarmStaff", 0, &OnUpdateFarmStaff, {0, 6}};
   inline static ChangeEvent<int32_t> OnUpdateFarmStaffSpeed;
-  inline static SavedValue<int32_t> FarmStaffSpeed{"KEY_FarmStaffSpeed", 1,
-                                                   &OnUpdateFarmStaffSpeed};
+  inline static SavedValue<int32_t> FarmStaffSpeed{
+      "KEY_FarmStaffSpeed", 1, &OnUpdateFarmStaffSpeed, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateFarmStaffStackLv;
-  inline static SavedValue<int32_t> FarmStaffStackLv{"KEY_FarmStaffStackLv", 1,
-                                                     &OnUpdateFarmStaffStackLv};
+  inline static SavedValue<int32_t> FarmStaffStackLv{
+      "KEY_FarmStaffStackLv", 1, &OnUpdateFarmStaffStackLv, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateRanchStaff;
-  inline static SavedValue<int32_t> RanchStaff{"KEY_RanchStaff", 0, &OnUpdateRanchStaff};
+  inline static SavedValue<int32_t> RanchStaff{"KEY_RanchStaff", 0, &OnUpdateRanchStaff, {0, 4}};
   inline static ChangeEvent<int32_t> OnUpdateRanchStaffSpeed;
-  inline static SavedValue<int32_t> RanchStaffSpeed{"KEY_RanchStaffSpeed", 1,
-                                                    &OnUpdateRanchStaffSpeed};
+  inline static SavedValue<int32_t> RanchStaffSpeed{
+      "KEY_RanchStaffSpeed", 1, &OnUpdateRanchStaffSpeed, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateRanchStaffStackLv;
-  inline static SavedValue<int32_t> RanchStaffStackLv{"KEY_RanchStaffStackLv", 1,
-                                                      &OnUpdateRanchStaffStackLv};
+  inline static SavedValue<int32_t> RanchStaffStackLv{
+      "KEY_RanchStaffStackLv", 1, &OnUpdateRanchStaffStackLv, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateSeaStaff;
-  inline static SavedValue<int32_t> SeaStaff{"KEY_SeaStaff", 0, &OnUpdateSeaStaff};
+  inline static SavedValue<int32_t> SeaStaff{"KEY_SeaStaff", 0, &OnUpdateSeaStaff, {0, 4}};
   inline static ChangeEvent<int32_t> OnUpdateSeaStaffSpeed;
-  inline static SavedValue<int32_t> SeaStaffSpeed{"KEY_SeaStaffSpeed", 1, &OnUpdateSeaStaffSpeed};
+  inline static SavedValue<int32_t> SeaStaffSpeed{
+      "KEY_SeaStaffSpeed", 1, &OnUpdateSeaStaffSpeed, {1, 10}};
   inline static ChangeEvent<int32_t> OnUpdateSeaStaffStackLv;
-  inline static SavedValue<int32_t> SeaStaffStackLv{"KEY_SeaStaffStackLv", 1,
-                                                    &OnUpdateSeaStaffStackLv};
+  inline static SavedValue<int32_t> SeaStaffStackLv{
+      "KEY_SeaStaffStackLv", 1, &OnUpdateSeaStaffStackLv, {1, 10}};
   // Tutorial
-  inline static SavedValue<int32_t> TutorialIndex{"KEY_TutorialIndex", 1};
-  inline static SavedValue<int32_t> TutorialBarIndex{"KEY_BarTutIndex", 1};
-  inline static SavedValue<int32_t> IsBarTutorial{"KEY_IsShowPopUpbarTutorial", 1};
+  inline static SavedValue<int32_t> TutorialIndex{"KEY_TutorialIndex", 1, nullptr, {1, 12}};
+  inline static SavedValue<int32_t> TutorialBarIndex{"KEY_BarTutIndex", 1, nullptr, {1, 5}};
+  inline static SavedValue<int32_t> IsBarTutorial{"KEY_IsShowPopUpbarTutorial", 1, nullptr, {0, 1}};
   // Other integers
   inline static SavedValue<int32_t> WaitingTimeOfButtonBar{"KEY_WaitingTimeOfButtonBar", 1800};
-  inline static SavedValue<int32_t> HideDebug{"KEY_HIDE_DEBUG", 0};
+  inline static SavedValue<int32_t> HideDebug{"KEY_HIDE_DEBUG", 0, nullptr, {0, 1}};
   inline static SavedValue<int32_t> Stage{"KEY_CURRENT_STAGE", 1};
   inline static SavedValue<int32_t> BackIndex{"KEY_BACK_INDEX", 0};
 
@@ -247,7 +253,9 @@ class UserData {
   static std::shared_ptr<LandData> LoadLand(const std::string& landKey, int32_t idx,
                                             FieldType seed);
   static void SaveLand(const std::string& landKey, const LandData& record);
-  static std::shared_ptr<StoreData> LoadStore(int32_t storeIdx);
+  // A record that cannot be read keeps its text under "KEY#unreadable"; a field whose lands are
+  // saved, or a stall the caller knows was bought, stays bought instead of being sold again.
+  static std::shared_ptr<StoreData> LoadStore(int32_t storeIdx, bool ownedIfUnreadable = false);
   static void SaveStore(int32_t storeIdx, const StoreData& record);
 
   // A time stamp that was never written starts at the current local time.

@@ -110,7 +110,7 @@ void LevelUpManager::ShowMaxLevelTitle() {
 
 void LevelUpManager::OnButtonCloseClicked() {
   PlaySE(Define::SE_BUTTON);
-  UserData::Coins = UserData::Coins + bonusCoin;
+  UserData::Coins += bonusCoin;
   if (AreaContext* ctx = AreaContext::Instance()) ctx->isShowingLevelUpPopUp = false;
   gameObject().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Define.h"
+#include "game/core/Saturating.h"
 #include "game/core/UserData.h"
 #include "game/presentation/CustomVibration.h"
 
@@ -32,8 +33,9 @@ void CoinManager::ShowCoin(bool show) {
 
 void CoinManager::UpdateCoin(int32_t value) {
   const int32_t start = UserData::Coins;
-  StartRoutine(IncreaseAnimation(start, start + value, kCountUpDuration));
-  UserData::Coins = start + value;
+  const int32_t total = SaturatingAdd(start, value);
+  StartRoutine(IncreaseAnimation(start, total, kCountUpDuration));
+  UserData::Coins = total;
 }
 
 nf::Routine CoinManager::IncreaseAnimation(int32_t start, int32_t total, float duration) {

@@ -12,6 +12,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/Goods.h"
+#include "game/core/Saturating.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/CustomVibration.h"
@@ -185,7 +186,7 @@ void TheStore::CheckLevel() {
 void TheStore::LoadInit() {
   // 1. The record and the level labels.
   ResetCoinLayout();
-  data = UserData::LoadStore(storeIndex);
+  data = UserData::LoadStore(storeIndex, MyLevel < UserData::GameLevel);
   isUnlocked = data->storeStatus == 1;
   storeLevel = data->storeLevel;
   speedLevel = data->speedLevel;
@@ -524,7 +525,7 @@ void TheStore::CheckBill() {
 
   // A full counter still takes the money, just not another coin.
   if (!data) return;
-  data->coinGet += bill;
+  data->coinGet = SaturatingAdd(data->coinGet, bill);
   if (data->coinCount < limitCoinAmount) {
     data->coinCount += 1;
     GenerateCoin();
@@ -619,7 +620,7 @@ void TheStore::GetCoin(nf::Vec3 position) {
 
   // 3.
   if (!wasStolen && data) {
-    UserData::Coins = UserData::Coins + data->coinGet;
+    UserData::Coins += data->coinGet;
     CustomVibration::Do(EVibrationType::VibrateLight_Pop);
   }
   // 4.
