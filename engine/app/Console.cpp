@@ -87,7 +87,19 @@ std::optional<std::string> Console::Execute(const std::string& rawLine, std::ost
   if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
   line = Trim(line);
   if (line.empty()) return std::nullopt;
+  if (line == "echo on" || line == "echo off") {
+    echo_ = line == "echo on";
+    return std::nullopt;
+  }
+  if (!echo_) return Command(line, out);
+  // The command goes above what it printed, so a transcript reads on its own.
+  std::ostringstream printed;
+  auto error = Command(line, printed);
+  if (!printed.str().empty()) out << "> " << line << "\n" << printed.str();
+  return error;
+}
 
+std::optional<std::string> Console::Command(const std::string& line, std::ostream& out) {
   std::string rest;
   const std::string cmd = FirstWord(line, rest);
   std::string error;

@@ -11,6 +11,7 @@
 //   clock | clock set TIME | clock advance S  the device clock: read, set (an ISO 8601 time,
 //                                             with a zone or in the machine's), move forward
 //   screenshot FILE.png | pause | resume | quit
+//   echo on | echo off                        print each command that prints above its output
 //
 // A bad line stops the script: the error names the line number.
 #include <iosfwd>
@@ -56,9 +57,12 @@ class Console {
   static std::string Dump(const KeyValueStore& store, const std::string& prefixes = "");
 
  private:
+  // One command line, without its comment.
+  std::optional<std::string> Command(const std::string& line, std::ostream& out);
   GameObject* Object(const std::string& name, std::string& error);
   Host& host_;
   bool quit_ = false;
+  bool echo_ = false;
   Vec2 lastTouch_{0.f};  // the finger lifts where it last was
 };
 

@@ -97,6 +97,18 @@ TEST(Console, SetsAndAdvancesTheDeviceClock) {
             "2026-06-01T10:00:00+09:00\n2026-06-01T10:01:30.5+09:00\n2027-01-01T00:00:00+00:00\n");
 }
 
+TEST(Console, EchoPutsEachCommandThatPrintsAboveItsOutput) {
+  FakeHost host;
+  host.scene.CreateObject("gameLevelText");
+  Console console(host);
+  std::istringstream script(
+      "get K\necho on\nset K int 3\nframes 1\nget K   # read back\ntext gameLevelText\n"
+      "echo off\nget K\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(console.Run(script, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "null\n> get K\n3\n> text gameLevelText\n游戏等级.3\n3\n");
+}
+
 TEST(Console, ABadLineStopsWithItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"frames 1\nfly away\n", "script line 2: unknown command \"fly\""},

@@ -1,6 +1,7 @@
 # Runs the game headless on console scripts, one after another on one fresh data folder (so the
-# later ones see a restarted game), and compares what they print with the expected text; or,
-# with REPLAY, runs the whole chain twice on two fresh folders and compares the two outputs.
+# later ones see a restarted game), and compares the transcript (each script's name, then what it
+# printed) with the expected text; or, with REPLAY, runs the whole chain twice on two fresh
+# folders and compares the two transcripts. A difference is shown as a diff.
 # -DGAME=... -DDATA=... -DSCRIPTS="a.txt|b.txt" (-DEXPECTED=file | -DREPLAY=ON)
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 
@@ -13,22 +14,38 @@ function(run_chain data result)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "${script} failed (${rc}):\n${err}")
     endif()
-    string(APPEND all "${out}")
+    get_filename_component(name "${script}" NAME)
+    string(APPEND all "# ${name}\n${out}")
   endforeach()
   set(${result} "${all}" PARENT_SCOPE)
+endfunction()
+
+# Fails with a unified diff of the two texts (both are kept beside the data folder).
+function(expect_same wanted wantedName got gotName)
+  if(wanted STREQUAL got)
+    return()
+  endif()
+  file(WRITE "${DATA}.${wantedName}" "${wanted}")
+  file(WRITE "${DATA}.${gotName}" "${got}")
+  # Printed straight to the output: CMake's messages would reflow the diff's lines.
+  find_program(DIFF diff)
+  if(DIFF)
+    execute_process(COMMAND "${DIFF}" -u --label ${wantedName} --label ${gotName}
+                            "${DATA}.${wantedName}" "${DATA}.${gotName}")
+  else()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${DATA}.${wantedName}" "${DATA}.${gotName}")
+  endif()
+  message(FATAL_ERROR "${wantedName} and ${gotName} differ (shown above)")
 endfunction()
 
 if(REPLAY)
   run_chain("${DATA}/first" first)
   run_chain("${DATA}/second" second)
-  if(NOT first STREQUAL second)
-    message(FATAL_ERROR "two runs differ:\n${first}\n---\n${second}")
-  endif()
+  expect_same("${first}" first-run "${second}" second-run)
   return()
 endif()
 
 run_chain("${DATA}" all)
 file(READ "${EXPECTED}" expected)
-if(NOT all STREQUAL expected)
-  message(FATAL_ERROR "output differs from ${EXPECTED}:\n${all}")
-endif()
+get_filename_component(expectedName "${EXPECTED}" NAME)
+expect_same("${expected}" ${expectedName} "${all}" actual)
