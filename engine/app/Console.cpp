@@ -62,9 +62,8 @@ std::string Console::Dump(const KeyValueStore& store, const std::string& prefixe
   std::istringstream words(prefixes);
   for (std::string w; words >> w;) wanted.push_back(w);
   const auto shown = [&](const std::string& key) {
-    return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
-             return key.starts_with(w);
-           });
+    return wanted.empty() || std::any_of(wanted.begin(), wanted.end(),
+                                         [&](const std::string& w) { return key.starts_with(w); });
   };
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   for (const auto& [k, v] : store.Entries())
@@ -77,7 +76,21 @@ GameObject* Console::Object(const std::string& name, std::string& error) {
     error = "missing object name";
     return nullptr;
   }
-  GameObject* obj = host_.GetScene().Find(name);
+  // "Owner/child": several objects share a name, so a path picks one under a named owner.
+  GameObject* obj = nullptr;
+  size_t from = 0;
+  while (true) {
+    const size_t slash = name.find('/', from);
+    const std::string part = name.substr(from, slash == std::string::npos ? slash : slash - from);
+    if (obj) {
+      Transform* child = part.empty() ? nullptr : obj->transform().Find(part);
+      obj = child ? &child->gameObject() : nullptr;
+    } else {
+      obj = part.empty() ? nullptr : host_.GetScene().Find(part);
+    }
+    if (!obj || slash == std::string::npos) break;
+    from = slash + 1;
+  }
   if (!obj) error = "no object named \"" + name + "\"";
   return obj;
 }
@@ -108,8 +121,8 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
     double amount = 0;
     if (!ParseNumber(rest, amount) || amount < 0 || !std::isfinite(amount))
       return cmd + " needs a non-negative number";
-    const int frames = cmd == "frames" ? static_cast<int>(amount)
-                                       : static_cast<int>(std::lround(amount * 60.0));
+    const int frames =
+        cmd == "frames" ? static_cast<int>(amount) : static_cast<int>(std::lround(amount * 60.0));
     if (cmd == "frames" && amount != std::floor(amount)) return "frames needs a whole number";
     host_.RunFrames(frames);
     return std::nullopt;

@@ -126,6 +126,8 @@ TEST(Console, ABadLineStopsWithItsNumber) {
       {"clock advance -5\n",
        "script line 1: clock needs set TIME or advance SECONDS (not negative)"},
       {"clock stop\n", "script line 1: clock needs set TIME or advance SECONDS (not negative)"},
+      {"where Plain/Nobody\n", "script line 1: no object named \"Plain/Nobody\""},
+      {"where Plain/\n", "script line 1: no object named \"Plain/\""},
   };
   for (auto [text, message] : cases) {
     SCOPED_TRACE(text);
@@ -137,6 +139,24 @@ TEST(Console, ABadLineStopsWithItsNumber) {
     EXPECT_NE(console.Run(script, out, err), 0);
     EXPECT_EQ(err.str(), std::string(message) + "\n");
   }
+}
+
+TEST(Console, AnOwnerPathPicksOneOfTheObjectsThatShareAName) {
+  FakeHost host;
+  for (const char* owner : {"VendorManager", "RanchVendorManager"}) {
+    GameObject& o = host.scene.CreateObject(owner);
+    o.transform().localPosition = Vec3(owner[0] == 'R' ? 200.f : 100.f, 0, 0);
+    GameObject& cart = host.scene.CreateObject("content", &o.transform());
+    host.scene.CreateObject("vendorPoint", &cart.transform()).transform().localPosition =
+        Vec3(1, 0, 0);
+  }
+  Console console(host);
+  std::istringstream script(
+      "where vendorPoint\nwhere RanchVendorManager/vendorPoint\n"
+      "where RanchVendorManager/content/vendorPoint\nwhere VendorManager/vendorPoint\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(console.Run(script, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "101 0 0\n201 0 0\n201 0 0\n101 0 0\n");
 }
 
 }  // namespace
