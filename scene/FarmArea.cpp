@@ -86,33 +86,17 @@ void WireFarmArea(SceneContext& ctx) {
   Player* farmer = ctx.scene.FindObjectOfType<Player>(true);
   nf::Transform* farm = ctx.world.Find("Farm");
   if (!farmer || !farm) return;
-  // Farm objects are looked up under the farm: the ranch and the sea have barns of the same make.
-  auto under = [](nf::Transform& root, const char* name) -> nf::GameObject* {
-    nf::Transform* t = root.Find(name);
-    return t ? &t->gameObject() : nullptr;
-  };
-  farmer->centerOfZoneSendToBarn = under(*farm, "centerOfZoneSendToBarn");
-  farmer->centerOfZoneSendToNhaMayMi = under(*farm, "centerOfZoneSendToNhaMayMi");
-  nf::GameObject* pad = under(*farm, "storeOfFarmTrigger");
-  farmer->storeOfFarmTrigger = pad;
-  if (pad)
-    if (nf::Transform* ring = pad->transform().Find("popUpCircleFill"))
-      farmer->popUpCircleFill = ring->gameObject().GetComponent<nf::Sprite>();
-  if (nf::GameObject* factory = under(*farm, "nhaMayMi"))
+  WireFarmer(ctx, *farmer, *farm);
+  farmer->centerOfZoneSendToNhaMayMi = Under(*farm, "centerOfZoneSendToNhaMayMi");
+  if (nf::GameObject* factory = Under(*farm, "nhaMayMi"))
     farmer->nhaMayMi = factory->GetComponent<NhaMayMi>();
-  if (nf::GameObject* window = under(ctx.hud, "uIBarnManager"))
-    farmer->uIBarnManager = window->GetComponent<UIBarnManager>();
-  if (nf::GameObject* button = under(ctx.hud, "buttonControl")) {
-    farmer->buttonControl = button->GetComponent<nf::Sprite>();
-    farmer->buttonControlBtn = button->GetComponent<nf::Button>();
-  }
-  farmer->storeButton = under(ctx.hud, "ListButton[3]");
+  farmer->storeButton = Under(ctx.hud, "ListButton[3]");
 
   // The opening tutorial: targets in order (the first wheat field, the noodle hopper, the pile
   // of packs, the barn's drop zone), a marker bobbing over each and an arrow at his feet.
   nf::Scene& s = ctx.scene;
-  nf::GameObject* targets[] = {under(*farm, "LuaMi_0"), farmer->centerOfZoneSendToNhaMayMi.Get(),
-                               under(*farm, Tag::TriggerNhaMayMi),
+  nf::GameObject* targets[] = {Under(*farm, "LuaMi_0"), farmer->centerOfZoneSendToNhaMayMi.Get(),
+                               Under(*farm, Tag::TriggerNhaMayMi),
                                farmer->centerOfZoneSendToBarn.Get()};
   nf::Handle<nf::GameObject>* markers[] = {&farmer->luaMiArrow, &farmer->nhaMayArrow,
                                            &farmer->nhaMayArrowVatMi, &farmer->barnArrow};
@@ -134,7 +118,29 @@ void WireFarmArea(SceneContext& ctx) {
   arrow.SetActive(false);
   farmer->ArrowTut = &arrow;
   // The upgrade pads the game level reveals: the barn's and the noodle factory's.
-  ctx.gameManager.barnUpgradeTrigger = pad;
+  ctx.gameManager.barnUpgradeTrigger = farmer->storeOfFarmTrigger;
   if (farmer->nhaMayMi) ctx.gameManager.factoryUpgradeTrigger = farmer->nhaMayMi->vendorPoint;
-  farmer->myCamera = ctx.scene.FindObjectOfType<nf::Camera>(true);
+}
+
+nf::GameObject* Under(nf::Transform& root, const char* name) {
+  nf::Transform* t = root.Find(name);
+  return t ? &t->gameObject() : nullptr;
+}
+
+void WireFarmer(SceneContext& ctx, Farmer& farmer, nf::Transform& areaRoot) {
+  // Looked up under the area: every area has a barn of the same make.
+  farmer.centerOfZoneSendToBarn = Under(areaRoot, "centerOfZoneSendToBarn");
+  nf::GameObject* pad = Under(areaRoot, "storeOfFarmTrigger");
+  farmer.storeOfFarmTrigger = pad;
+  if (pad)
+    if (nf::Transform* ring = pad->transform().Find("popUpCircleFill"))
+      farmer.popUpCircleFill = ring->gameObject().GetComponent<nf::Sprite>();
+  if (nf::GameObject* window = Under(ctx.hud, "uIBarnManager"))
+    farmer.uIBarnManager = window->GetComponent<UIBarnManager>();
+  // One context button for every area: the area manager hands its taps to the farmer on screen.
+  if (nf::GameObject* button = Under(ctx.hud, "buttonControl")) {
+    farmer.buttonControl = button->GetComponent<nf::Sprite>();
+    farmer.buttonControlBtn = button->GetComponent<nf::Button>();
+  }
+  farmer.myCamera = ctx.scene.FindObjectOfType<nf::Camera>(true);
 }

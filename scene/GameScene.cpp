@@ -36,6 +36,8 @@ void BuildGameScene(nf::Scene& scene) {
   BuildBarArea(ctx);
   BuildHud(ctx);
   WireFarmArea(ctx);
+  WireRanchArea(ctx);
+  WireSeaArea(ctx);
   WireStoreArea(ctx);
 
   // The camera hangs under a rig that follows the walker of the area on screen.

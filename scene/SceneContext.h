@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 
 class Brothery;
+class Farmer;
 class GameManager;
 class PlayerStore;
 
@@ -46,7 +47,14 @@ void BuildBarArea(SceneContext& ctx);
 void BuildHud(SceneContext& ctx);
 // After the interface exists: hands the walkers what lives elsewhere in the scene.
 void WireFarmArea(SceneContext& ctx);
+void WireRanchArea(SceneContext& ctx);
+void WireSeaArea(SceneContext& ctx);
 void WireStoreArea(SceneContext& ctx);
+// What every area's farmer is handed alike: his area's barn zone and pad, the barn window, the
+// context button and the camera.
+void WireFarmer(SceneContext& ctx, Farmer& farmer, nf::Transform& areaRoot);
+// The first object of that name under `root`.
+nf::GameObject* Under(nf::Transform& root, const char* name);
 
 // The outdoor areas' camera: tipped down, looking along +z, from this far off the point it frames.
 inline const nf::Vec3 kCameraAngles(50.f, 0.f, 0.f);

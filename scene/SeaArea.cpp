@@ -1,8 +1,11 @@
 // The seaside: a strip of beach at the back and the shallows toward the camera, where the
-// farmer wades below z -94.5; framed around his walking rectangle x -532..-495, z -120.5..-83.
+// farmer wades below z -94.5 to the fields of the sea's catch; framed around his walking rectangle
+// x -532..-495, z -120.5..-83.
 #include "game/characters/SeaPlayer.h"
 #include "game/flow/GameManager.h"
 #include "scene/SceneContext.h"
+#include "scene/characters/FarmPlayer.h"
+#include "scene/farm/FarmFields.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/storage/StorageScene.h"
 
@@ -42,8 +45,9 @@ void BuildSeaArea(SceneContext& ctx) {
   for (const nf::Vec3& w : waves)
     Slab(s, "Wave", at, nf::Vec3(w.x, 0.1f, w.z), nf::Vec3(2.6f, 0.05f, 0.25f), Hex(0xC8F1F4));
 
-  Prop(s, "Pier", "pier", at, nf::Vec3(5, 0, kWaterLine - 4.5f), 0, 1.5f);
-  Prop(s, "Boat", "boat", at, nf::Vec3(8.5f, 0.3f, kWaterLine - 9.f), 12, 1.5f);
+  // The pier runs out between the fields; the boat is moored beyond them.
+  Prop(s, "Pier", "pier", at, nf::Vec3(0, 0, kWaterLine - 4.5f), 0, 1.5f);
+  Prop(s, "Boat", "boat", at, nf::Vec3(12, 0.3f, -18.f), 12, 1.5f);
   Prop(s, "Crate", "crate", at, nf::Vec3(0.5f, 0, 11.5f), 25, 1.5f);
   Prop(s, "Crate", "crate", at, nf::Vec3(1.4f, 0, 12.8f), -10, 1.5f);
   Prop(s, "Umbrella", "umbrella", at, nf::Vec3(-8, 0, 10.5f), 0, 1.5f);
@@ -52,20 +56,22 @@ void BuildSeaArea(SceneContext& ctx) {
                             {10, 0, 17},  {12, 0, 11}, {-13, 0, 9}};
   float yaw = 0.f;
   for (const nf::Vec3& p : palms) Prop(s, "Palm", "palm", at, p, yaw += 67.f, 2.f);
-  Prop(s, "Rock", "rock", at, nf::Vec3(-6, 0, kWaterLine - 8.f), 20, 2.f);
-  Prop(s, "Rock", "rock", at, nf::Vec3(-1, 0, kWaterLine - 16.f), 80, 1.6f);
+  Prop(s, "Rock", "rock", at, nf::Vec3(-17, 0, -17.f), 20, 2.f);
+  Prop(s, "Rock", "rock", at, nf::Vec3(-3, 0, -19.f), 80, 1.6f);
   Prop(s, "Rock", "rock", at, nf::Vec3(9, 0, 9), 0, 1.4f);
 
   BuildSeaStorage(s, root, ctx.hud);
 
-  nf::GameObject& farmer =
-      Prop(s, "SeaPlayer", "farmer", root, nf::Vec3(0, 0, kWaterLine + 2.f), 180, 1.7f);
-  farmer.AddComponent<SeaPlayer>();
+  BuildSeaFields(s, root);
+  SeaPlayer& farmer = BuildSeaPlayer(s, root, nf::Vec3(0, 0, kWaterLine + 2.f));
 
-  ctx.framing[static_cast<size_t>(SceneType::Sea)] = {
-      kSeaCentre + nf::Vec3(0, 0, kWaterLine) + kCameraOffset,
-      kCameraAngles,
-      14.5f,
-      Hex(0x9FD8F5),
-      {}};
+  ctx.framing[static_cast<size_t>(SceneType::Sea)] = {farmer.transform().position() + kCameraOffset,
+                                                      kCameraAngles, 14.5f, Hex(0x9FD8F5),
+                                                      &farmer.gameObject()};
+}
+
+void WireSeaArea(SceneContext& ctx) {
+  SeaPlayer* farmer = ctx.scene.FindObjectOfType<SeaPlayer>(true);
+  nf::Transform* sea = ctx.world.Find("Sea");
+  if (farmer && sea) WireFarmer(ctx, *farmer, *sea);
 }

@@ -3,12 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TextMesh.h"
 #include "game/characters/Animator.h"
 #include "game/characters/MainPlayer.h"
 #include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
+#include "game/characters/SeaPlayer.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/WalkerBody.h"
 
@@ -18,6 +21,8 @@ using nf::Color;
 using nf::Image;
 using nf::Vec2;
 using nf::Vec3;
+
+constexpr const char* kFootStep = "Prefabs/SEA/FootStep";
 
 Color Rgb(uint32_t rgb) {
   return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
@@ -68,37 +73,28 @@ void PaintSickle(Image& im) {
       Rgb(0x9AA7B2));
 }
 
-}  // namespace
-
-Player& BuildFarmPlayer(nf::Scene& s, nf::Transform& farmRoot) {
-  RegisterCarriedPieces();
-  nf::SpriteLibrary::Register("btn_seed", 136, 136, PaintSeed);
-  nf::SpriteLibrary::Register("btn_water", 136, 136, PaintWater);
-  nf::SpriteLibrary::Register("btn_sickle", 136, 136, PaintSickle);
-
-  const WalkerBody walker = BuildWalkerBody(s, "Player", farmRoot, Vec3(-8.5f, 0, 8.5f));
+// What every farmer wears: the stack anchor on his back, the tools in his hands (the first
+// `tools` of them), the full-stack sign over his head and the stack itself.
+void Dress(nf::Scene& s, const WalkerBody& walker, Farmer& farmer, SceneType area, size_t tools) {
   nf::GameObject& root = walker.root;
   nf::GameObject& look = walker.look;
-
   nf::GameObject& anchor =
       Part(s, "stackParrent", look.transform(), Vec3(0, 0.55f, -0.25f), {}, 2.5f);
-
-  auto& player = root.AddComponent<Player>();
-  player.rig = &walker.rig;
-  player.animator = &walker.animator;
+  farmer.rig = &walker.rig;
+  farmer.animator = &walker.animator;
   const struct {
     const char* name;
     const char* model;
     Vec3 at;
-  } tools[] = {{"ToolList[0]", "stack_tool_seedbag", {-0.4f, 0.42f, 0.08f}},
-               {"ToolList[1]", "stack_tool_seedbag", {0.4f, 0.42f, 0.08f}},
-               {"ToolList[2]", "stack_tool_seedbag", {0.f, 0.5f, 0.36f}},
-               {"ToolList[3]", "stack_tool_wateringcan", {0.4f, 0.4f, 0.12f}},
-               {"ToolList[4]", "stack_tool_sickle", {0.4f, 0.45f, 0.1f}}};
-  for (const auto& t : tools) {
-    nf::GameObject& tool = Part(s, t.name, look.transform(), t.at, t.model);
+  } kit[] = {{"ToolList[0]", "stack_tool_seedbag", {-0.4f, 0.42f, 0.08f}},
+             {"ToolList[1]", "stack_tool_seedbag", {0.4f, 0.42f, 0.08f}},
+             {"ToolList[2]", "stack_tool_seedbag", {0.f, 0.5f, 0.36f}},
+             {"ToolList[3]", "stack_tool_wateringcan", {0.4f, 0.4f, 0.12f}},
+             {"ToolList[4]", "stack_tool_sickle", {0.4f, 0.45f, 0.1f}}};
+  for (size_t i = 0; i < tools && i < std::size(kit); ++i) {
+    nf::GameObject& tool = Part(s, kit[i].name, look.transform(), kit[i].at, kit[i].model);
     tool.SetActive(false);
-    player.ToolList.push_back(&tool);
+    farmer.ToolList.push_back(&tool);
   }
 
   nf::GameObject& maxText = Part(s, "maxText", root.transform(), Vec3(0, 3.3f, 0));
@@ -109,12 +105,60 @@ Player& BuildFarmPlayer(nf::Scene& s, nf::Transform& farmRoot) {
   sign.outlineWidth = 0.12f;
   sign.outlineColor = Color{1, 1, 1, 1};
   maxText.SetActive(false);
-  player.maxText = &maxText;
+  farmer.maxText = &maxText;
 
   auto& stack = root.AddComponent<MainPlayer>();
-  stack.mySceneType = SceneType::Farm;
+  stack.mySceneType = area;
   stack.stackParrent = &anchor;
   stack.maxText = &maxText;
-  player.mainPlayer = &stack;
+  farmer.mainPlayer = &stack;
+}
+
+void RegisterStepButtons() {
+  nf::SpriteLibrary::Register("btn_seed", 136, 136, PaintSeed);
+  nf::SpriteLibrary::Register("btn_water", 136, 136, PaintWater);
+  nf::SpriteLibrary::Register("btn_sickle", 136, 136, PaintSickle);
+}
+
+}  // namespace
+
+Player& BuildFarmPlayer(nf::Scene& s, nf::Transform& farmRoot) {
+  RegisterCarriedPieces();
+  RegisterStepButtons();
+  const WalkerBody walker = BuildWalkerBody(s, "Player", farmRoot, Vec3(-8.5f, 0, 8.5f));
+  auto& player = walker.root.AddComponent<Player>();
+  Dress(s, walker, player, SceneType::Farm, 5);
   return player;
+}
+
+RanchPlayer& BuildRanchPlayer(nf::Scene& s, nf::Transform& ranchRoot, nf::Vec3 at) {
+  RegisterCarriedPieces();
+  RegisterStepButtons();
+  const WalkerBody walker = BuildWalkerBody(s, "RanchPlayer", ranchRoot, at);
+  auto& farmer = walker.root.AddComponent<RanchPlayer>();
+  // Feed sacks for seeding; no can and no sickle.
+  Dress(s, walker, farmer, SceneType::Ranch, 3);
+  return farmer;
+}
+
+SeaPlayer& BuildSeaPlayer(nf::Scene& s, nf::Transform& seaRoot, nf::Vec3 at) {
+  RegisterCarriedPieces();
+  RegisterStepButtons();
+  if (!nf::Scene::HasTemplate(kFootStep))
+    nf::Scene::RegisterTemplate(kFootStep,
+                                [](nf::Scene& sc, nf::Transform* parent) -> nf::GameObject& {
+                                  nf::GameObject& o = sc.CreateObject("footStepEffect", parent);
+                                  o.transform().localScale = Vec3(1.6f);
+                                  o.AddComponent<nf::MeshRenderer>("sea_ripple");
+                                  return o;
+                                });
+  const WalkerBody walker = BuildWalkerBody(s, "SeaPlayer", seaRoot, at);
+  auto& farmer = walker.root.AddComponent<SeaPlayer>();
+  Dress(s, walker, farmer, SceneType::Sea, 3);
+  farmer.footStepEffect = kFootStep;
+  nf::GameObject& idle =
+      Part(s, "footIdleEffect", walker.root.transform(), Vec3(0, 0.05f, 0), "sea_ripple", 1.1f);
+  idle.SetActive(false);
+  farmer.footIdleEffect = &idle;
+  return farmer;
 }

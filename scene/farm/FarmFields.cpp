@@ -1,6 +1,7 @@
 #include "scene/farm/FarmFields.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
@@ -127,41 +128,83 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
   return field;
 }
 
-void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot) {
+namespace {
+
+// One group's fields in a row: the first at `first` (world), each next one `step` further.
+struct GroupPlan {
+  FieldType kind;
+  nf::Vec3 first;
+  nf::Vec3 step;
+  nf::Vec3 signAt;
+  std::array<int, 3> levels;
+};
+
+void BuildGroups(nf::Scene& s, nf::Transform& areaRoot, const char* name,
+                 std::span<const GroupPlan> plans) {
   RegisterFarmTemplates();
   if (auto* context = s.FindObjectOfType<AreaContext>(true)) FillFarmRegistries(*context);
 
-  nf::GameObject& fields = s.CreateObject("FarmFields", &farmRoot);
-  // Laid out in world coordinates, wherever the farm's root stands.
+  nf::GameObject& fields = s.CreateObject(name, &areaRoot);
+  // Laid out in world coordinates, wherever the area's root stands.
   fields.transform().SetPosition(nf::Vec3(0.f));
   fields.transform().SetRotation(nf::Quat(1, 0, 0, 0));
-
-  // Two columns of three fields, three rows; a group's first field is the one nearest the
-  // middle path (the wheat's, nearest the barn and the noodle factory).
-  constexpr float kPitch = 5.1f;
-  constexpr float kLeftInner = -120.4f, kRightInner = -104.5f;
-  constexpr std::array<float, 3> kRows = {-87.75f, -97.25f, -106.75f};
-  struct GroupPlan {
-    FieldType kind;
-    bool right;
-    int row;
-    std::array<int, 3> levels;
-  };
-  constexpr std::array<GroupPlan, 6> kPlan = {{{FieldType::LuaMi, true, 0, {1, 2, 4}},
-                                               {FieldType::Gia, false, 0, {2, 3, 5}},
-                                               {FieldType::Bap, true, 1, {3, 4, 6}},
-                                               {FieldType::Ot, false, 1, {4, 5, 7}},
-                                               {FieldType::Nam, true, 2, {5, 6, 8}},
-                                               {FieldType::BapCai, false, 2, {6, 7, 9}}}};
-  for (const GroupPlan& plan : kPlan) {
-    const float inner = plan.right ? kRightInner : kLeftInner;
-    // Fields run outward from the middle: toward -x on both sides.
-    const float middle = inner - kPitch;
-    const nf::Vec3 at(middle, 0, kRows[static_cast<size_t>(plan.row)]);
+  for (const GroupPlan& plan : plans) {
+    // The group stands at its middle field.
+    const nf::Vec3 middle = plan.first + plan.step;
     TheFieldGroupStatus& group =
-        BuildFieldGroup(s, fields.transform(), plan.kind, at, nf::Vec3(0, 0, -3.6f));
+        BuildFieldGroup(s, fields.transform(), plan.kind, middle, plan.signAt);
     for (int i = 0; i < 3; ++i)
       BuildField(s, group, i, plan.levels[static_cast<size_t>(i)],
-                 nf::Vec3(kPitch * static_cast<float>(1 - i), 0, 0));
+                 plan.step * static_cast<float>(i - 1));
   }
+}
+
+}  // namespace
+
+void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot) {
+  // Two columns of three fields, three rows; a group's first field is the one nearest the
+  // middle path (the wheat's, nearest the barn and the noodle factory). Fields run outward
+  // from the middle: toward -x on both sides.
+  constexpr float kPitch = 5.1f;
+  constexpr float kLeft = -120.4f, kRight = -104.5f;
+  constexpr float kRow0 = -87.75f, kRow1 = -97.25f, kRow2 = -106.75f;
+  const nf::Vec3 step(-kPitch, 0, 0), sign(0, 0, -3.6f);
+  const GroupPlan plan[] = {{FieldType::LuaMi, {kRight, 0, kRow0}, step, sign, {1, 2, 4}},
+                            {FieldType::Gia, {kLeft, 0, kRow0}, step, sign, {2, 3, 5}},
+                            {FieldType::Bap, {kRight, 0, kRow1}, step, sign, {3, 4, 6}},
+                            {FieldType::Ot, {kLeft, 0, kRow1}, step, sign, {4, 5, 7}},
+                            {FieldType::Nam, {kRight, 0, kRow2}, step, sign, {5, 6, 8}},
+                            {FieldType::BapCai, {kLeft, 0, kRow2}, step, sign, {6, 7, 9}}};
+  BuildGroups(s, farmRoot, "FarmFields", plan);
+}
+
+void BuildRanchFields(nf::Scene& s, nf::Transform& ranchRoot) {
+  // South of the east-west path (world z -99.75): the long milk and pork pens in the first
+  // row, the square hen runs in the second. Each group starts at the middle path (x -313.5),
+  // milk nearest the dairy factories.
+  constexpr float kPitch = 5.4f;
+  constexpr float kEast = -309.f, kWest = -318.f;
+  constexpr float kLongRow = -106.f, kSquareRow = -115.5f;
+  const nf::Vec3 east(kPitch, 0, 0), west(-kPitch, 0, 0);
+  const GroupPlan plan[] = {
+      {FieldType::SuaBo, {kEast, 0, kLongRow}, east, {0, 0, 4.8f}, {7, 8, 9}},
+      {FieldType::TrungGa, {kWest, 0, kSquareRow}, west, {0, 0, -3.2f}, {8, 9, 10}},
+      {FieldType::ThitGa, {kEast, 0, kSquareRow}, east, {0, 0, -3.2f}, {9, 10, 11}},
+      {FieldType::ThitHeo, {kWest, 0, kLongRow}, west, {0, 0, 4.8f}, {10, 11, 12}}};
+  BuildGroups(s, ranchRoot, "RanchFields", plan);
+}
+
+void BuildSeaFields(nf::Scene& s, nf::Transform& seaRoot) {
+  // In the shallows, south of the water line (world z -94.5): two rows either side of the
+  // pier (x -513.5), each group starting beside it.
+  constexpr float kPitch = 5.f;
+  constexpr float kEast = -509.f, kWest = -518.f;
+  constexpr float kNearRow = -100.f, kFarRow = -108.5f;
+  const nf::Vec3 east(kPitch, 0, 0), west(-kPitch, 0, 0);
+  const GroupPlan plan[] = {
+      {FieldType::Rong, {kWest, 0, kNearRow}, west, {0, 0, 3.f}, {11, 12, 13}},
+      {FieldType::Muc, {kEast, 0, kNearRow}, east, {0, 0, 3.f}, {12, 13, 14}},
+      {FieldType::Cua, {kWest, 0, kFarRow}, west, {0, 0, -3.2f}, {13, 14, 14}},
+      {FieldType::Tom, {kEast, 0, kFarRow}, east, {0, 0, -3.2f}, {14, 14, 14}}};
+  BuildGroups(s, seaRoot, "SeaFields", plan);
 }

@@ -19,3 +19,8 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
 // z -117.5..-83, clear of x -100..-95 (barn, noodle factory, car stop). Registers the farming
 // templates and fills the area manager's seed and produce lists when the scene has one.
 void BuildFarmFields(nf::Scene& s, nf::Transform& farmRoot);
+// The ranch's four animals and the seaside's four catches, three fields each, in their
+// farmers' rectangles (x -332..-295 and -532..-495, z -120.5..-83), clear of the barns,
+// factories and pads along the north side.
+void BuildRanchFields(nf::Scene& s, nf::Transform& ranchRoot);
+void BuildSeaFields(nf::Scene& s, nf::Transform& seaRoot);

@@ -69,7 +69,7 @@ class FarmerFixture : public nf::test::GameFixture<> {
     button.SetActive(false);
     player->buttonControl = &button.AddComponent<nf::Sprite>();
     player->buttonControlBtn = &button.AddComponent<nf::Button>();
-    player->buttonControlBtn->onClick.Subscribe(player, &Player::OnButtonControlClick);
+    player->buttonControlBtn->onClick.Subscribe<Farmer>(player, &Farmer::OnButtonControlClick);
 
     root.SetActive(true);
     Run(1);
