@@ -8,6 +8,7 @@
 #include "engine/services/HouseAdSettings.h"
 #include "engine/services/ServiceConfig.h"
 #include "game/ads/AdSettings.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -20,14 +21,15 @@ class AdSettingsTest : public ::testing::Test {
   ~AdSettingsTest() override {
     nf::Log::SetSink(previous_);
     nf::Log::SetQuiet(false);
-    std::remove(path.c_str());
   }
   nf::ServiceConfig Write(const std::string& text) {
     std::ofstream(path) << text;
     return nf::ServiceConfig::LoadFile(path);
   }
 
-  const std::string path = ::testing::TempDir() + "nf_ad_settings_test.json";
+  // Each test its own folder: tests of this suite run at once under ctest.
+  const nf::test::TempDir folder{"nf-ad-settings"};
+  const std::string path = folder / "ads.json";
   std::vector<std::string> lines;
   nf::Log::Sink previous_;
 };

@@ -27,6 +27,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/DateTime.h"
 #include "game/core/UserData.h"
+#include "tests/support/TempDir.h"
 
 class AdsFixture : public ::testing::Test {
  protected:
@@ -60,7 +61,6 @@ class AdsFixture : public ::testing::Test {
   }
   ~AdsFixture() override {
     unsetenv(nf::ServiceConfig::PathVariable);
-    std::remove(configPath_.c_str());
     nf::Clock::Reset();
     nf::Log::SetSink(previousSink_);
     nf::Log::SetQuiet(false);
@@ -135,12 +135,9 @@ class AdsFixture : public ::testing::Test {
   nf::HouseAdMediation* houseAds = nullptr;
 
  private:
-  static std::string ConfigPath() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are "Name/0"
-    return ::testing::TempDir() + "nf_ads_test_" + name + ".json";
-  }
-  std::string configPath_ = ConfigPath();
+  // Its own folder: a fixed name would be shared with the same test of another build tree.
+  nf::test::TempDir folder_{"nf-ads"};
+  std::string configPath_ = folder_ / "ads.json";
   std::mutex logMutex_;
   std::vector<std::string> lines_;
   nf::Log::Sink previousSink_;

@@ -6,20 +6,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace nf {
 
 class AudioFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("nf-audio-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(root);
+    folder_ = std::make_unique<test::TempDir>("nf-audio");
+    root = folder_->Path();
     std::filesystem::create_directories(root / "Audio/SE");
     Log::SetQuiet(true);
     previous_ = Log::SetSink([this](std::string_view line) { lines.emplace_back(line); });
@@ -27,7 +27,7 @@ class AudioFixture : public ::testing::Test {
   void TearDown() override {
     Log::SetSink(std::move(previous_));
     Log::SetQuiet(false);
-    std::filesystem::remove_all(root);
+    folder_.reset();
   }
 
   // A silent mono 16-bit clip of `seconds` at 8 kHz.
@@ -58,6 +58,7 @@ class AudioFixture : public ::testing::Test {
   std::vector<std::string> lines;
 
  private:
+  std::unique_ptr<test::TempDir> folder_;
   Log::Sink previous_;
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tools/synth/Clips.h"
 
 namespace nf::synth {
@@ -271,8 +272,8 @@ TEST(SynthMusic, IsTonalInCMajorOverAQuietNoiseBed) {
 }
 
 TEST(SynthMusic, RenderingIsDeterministic) {
-  auto out = std::filesystem::temp_directory_path() / "nf-synth-again";
-  std::filesystem::remove_all(out);
+  const nf::test::TempDir folder("nf-synth-again");
+  const std::filesystem::path out = folder.Path();
   ASSERT_EQ(std::system((std::string(NF_SYNTH) + " " + out.string() + " > /dev/null").c_str()), 0);
   for (const ClipEntry& clip : kClips) {
     auto name = std::string(clip.name) + ".wav";
@@ -280,7 +281,6 @@ TEST(SynthMusic, RenderingIsDeterministic) {
               Bytes(kAudio.parent_path() / FolderPath(clip.folder) / name))
         << clip.name;
   }
-  std::filesystem::remove_all(out);
 }
 
 }  // namespace

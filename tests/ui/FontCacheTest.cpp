@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontCache.h"
+#include "tests/support/TempDir.h"
 
 namespace nf {
 namespace {
@@ -34,9 +35,10 @@ TEST(FontCache, EveryCombinationOpensOnceAndRendersFromTheSameFile) {
 }
 
 TEST(FontCache, AFileThatIsMissingOrNotAFontLogsOnceAndGivesNothing) {
-  const auto junk = std::filesystem::temp_directory_path() / "noodlefarm-not-a-font.ttf";
+  const nf::test::TempDir folder("nf-font");
+  const std::string junk = folder / "not-a-font.ttf";
   std::ofstream(junk) << "plain text, not a face";
-  for (const std::string& path : {std::string("/nonexistent/font.ttf"), junk.string()}) {
+  for (const std::string& path : {std::string("/nonexistent/font.ttf"), junk}) {
     SCOPED_TRACE(path);
     std::vector<std::string> lines;
     const Log::Sink previous = Log::SetSink([&](std::string_view l) { lines.emplace_back(l); });
@@ -47,7 +49,6 @@ TEST(FontCache, AFileThatIsMissingOrNotAFontLogsOnceAndGivesNothing) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot open font " + path), std::string::npos);
   }
-  std::filesystem::remove(junk);
 }
 
 }  // namespace
