@@ -12,6 +12,18 @@ namespace {
 using FieldTest = FarmFixture;
 using enum LandStatus;
 
+// The fixture's look-ups fail the one test that asks for a missing object, without a crash.
+TEST_F(FieldTest, AMissingObjectFailsOnlyItsTestAndNamesTheObject) {
+  Launch();
+  try {
+    Object("NoSuchField");
+    ADD_FAILURE() << "found an object that does not exist";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "no object NoSuchField");
+  }
+  EXPECT_THROW(Child(*scene->FindObjectOfType<TheField>(true), "NoSuchChild"), std::runtime_error);
+}
+
 TEST_F(FieldTest, AFreshGameBuysTheWheatFieldCoinByCoinAndMovesTheTutorialOn) {
   std::vector<int32_t> unlockedKinds;
   UserData::OnUnlockedNewField.Subscribe(nullptr, &unlockedKinds,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -89,16 +90,13 @@ class GameFixture : public Base {
     Run(1);
   }
 
-  GameObject& Object(const std::string& name) const {
-    GameObject* o = scene->Find(name);
-    if (!o) ADD_FAILURE() << "no object " << name;
-    return *o;
-  }
+  // A missing object ends this test alone: the test runner reports the exception and its
+  // message, and the other tests of the binary still run.
+  GameObject& Object(const std::string& name) const { return Found(scene->Find(name), name); }
   bool Shown(const std::string& name) const { return Object(name).activeInHierarchy(); }
   static GameObject& Child(const Component& c, const std::string& name) {
     Transform* t = c.transform().Find(name);
-    EXPECT_NE(t, nullptr) << name;
-    return t->gameObject();
+    return Found(t ? &t->gameObject() : nullptr, c.gameObject().name + "/" + name);
   }
   // The button's click, without the frame after it; false when the button could not be tapped.
   bool Press(const std::string& name) {
@@ -110,6 +108,11 @@ class GameFixture : public Base {
   std::unique_ptr<Scene> scene;
 
  private:
+  static GameObject& Found(GameObject* o, const std::string& name) {
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+
   std::optional<uint64_t> seed_;
 };
 
