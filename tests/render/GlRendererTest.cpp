@@ -13,6 +13,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "tests/support/TempDir.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -82,13 +83,9 @@ class GlRendererTest : public ::testing::Test {
 
   Frame Draw(const FrameDrawLists& lists = {}) {
     renderer->Render(scene, lists);
-    const auto png = std::filesystem::temp_directory_path() /
-                     (std::string("nf-render-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
-    EXPECT_TRUE(renderer->Screenshot(png.string()));
-    Frame frame(png);
-    std::filesystem::remove(png);
-    return frame;
+    const std::string png = folder / "frame.png";
+    EXPECT_TRUE(renderer->Screenshot(png));
+    return Frame(png);
   }
 
   static void ExpectNear(Rgb got, Rgb want, int tolerance = 2) {
@@ -98,6 +95,7 @@ class GlRendererTest : public ::testing::Test {
   }
   static bool Reddish(Rgb c) { return c.r > 150 && c.g < 60 && c.b < 60; }
 
+  test::TempDir folder{"nf-render"};
   std::unique_ptr<GlContext> context;
   std::unique_ptr<GlRenderer> renderer;
   Scene scene;

@@ -1,8 +1,9 @@
 #pragma once
 // Tests and shot tools that look at the game: a 540 x 960 offscreen GL view that renders a scene
-// as the window would (interface lists facing the main camera), saves it as a PNG under the temp
-// folder and reads the pixels back. Destroy the scene first: its textures belong to this view's
-// context.
+// as the window would (interface lists facing the main camera), saves it as a PNG in a folder of
+// the view's own and reads the pixels back, so views in concurrent tests never share a file.
+// Show() also leaves the picture under a fixed name in the temp folder, for a look by eye.
+// Destroy the scene first: its textures belong to this view's context.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/TempDir.h"
 
 #ifndef STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -38,21 +40,10 @@ class OffscreenView {
   const std::string& why() const { return why_; }
   GlRenderer& renderer() { return *renderer_; }
 
-  // Renders the scene's current frame to "<temp>/noodlefarm-<name>.png" and reads it back as
+  // Renders the scene's current frame to "<name>.png" in the view's folder and reads it back as
   // RGBA rows, top first; empty when it could not be written.
   std::vector<unsigned char> Shoot(Scene& scene, const std::string& name) {
-    auto& ui = scene.Service<UiSystem>();
-    if (Camera* camera = Camera::Main(scene)) ui.SetCamera(camera->transform().rotation());
-    FrameDrawLists lists;
-    ui.BuildDrawLists(lists, *renderer_, kWidth, kHeight);
-    renderer_->Render(scene, lists);
-    const auto path = PathOf(name);
-    if (!renderer_->Screenshot(path.string())) return {};
-    int w = 0, h = 0, n = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &n, 4),
-                                                           stbi_image_free);
-    if (!pixels || w != kWidth || h != kHeight) return {};
-    return {pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 4};
+    return ShootTo(scene, std::filesystem::path(folder_.Path()) / (name + ".png"));
   }
   // Plays frames at the game's fixed step, as the window would between two shots.
   static void Run(Scene& scene, int frames) {
@@ -60,7 +51,8 @@ class OffscreenView {
   }
   // For a look by eye: shoots and says on stdout where the picture went.
   void Show(Scene& scene, const std::string& name) {
-    std::printf("%s %s\n", PathOf(name).c_str(), Shoot(scene, name).empty() ? "FAILED" : "written");
+    const auto path = PathOf(name);
+    std::printf("%s %s\n", path.c_str(), ShootTo(scene, path).empty() ? "FAILED" : "written");
   }
   static std::filesystem::path PathOf(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("noodlefarm-" + name + ".png");
@@ -73,6 +65,21 @@ class OffscreenView {
   }
 
  private:
+  std::vector<unsigned char> ShootTo(Scene& scene, const std::filesystem::path& path) {
+    auto& ui = scene.Service<UiSystem>();
+    if (Camera* camera = Camera::Main(scene)) ui.SetCamera(camera->transform().rotation());
+    FrameDrawLists lists;
+    ui.BuildDrawLists(lists, *renderer_, kWidth, kHeight);
+    renderer_->Render(scene, lists);
+    if (!renderer_->Screenshot(path.string())) return {};
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &n, 4),
+                                                           stbi_image_free);
+    if (!pixels || w != kWidth || h != kHeight) return {};
+    return {pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 4};
+  }
+
+  TempDir folder_{"nf-view"};
   std::string why_;
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlRenderer> renderer_;
