@@ -1,8 +1,16 @@
-# nf_library(NAME [DEPS ...] [SYSTEM_DEPS ...])
-# A static library made of every .cpp in the calling folder; include root is the repository.
+# nf_library(NAME [DEPS ...] [SYSTEM_DEPS ...] [SOURCES ...] [EXCLUDE ...])
+# A static library made of every .cpp in the calling folder (or of SOURCES, or of all but
+# EXCLUDE, for a folder that holds a backend beside its interface); include root is the repository.
 function(nf_library name)
-  cmake_parse_arguments(A "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "" "DEPS;SYSTEM_DEPS;SOURCES;EXCLUDE" ${ARGN})
+  if(A_SOURCES)
+    list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE srcs)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded ${A_EXCLUDE})
+      list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
