@@ -34,7 +34,7 @@ constexpr int kHeight = 960;
 std::unique_ptr<KeyValueStore> OpenStore(const std::string& dir) {
   if (auto s = SqliteKeyValueStore::Open(dir)) return s;
   Log::Write("save store unavailable: this session's progress will not be kept");
-  return std::make_unique<MemoryKeyValueStore>();
+  return std::make_unique<MemoryKeyValueStore>(false);
 }
 
 // The script's text, so it can be run from memory (and checked for screenshots up front).
@@ -197,8 +197,10 @@ void Application::Quit() {
   quitRaised_ = true;
   quitting_ = true;
   scene_->ApplicationQuit();
-  // The platform's own flush on quit: whatever the game wrote reaches the device.
-  store_->Flush();
+  // The platform's own flush on quit: whatever the game wrote reaches the device. There is no
+  // later save to retry at, so a failure here is said plainly, once.
+  if (!store_->Flush())
+    Log::Write("this session's changes are lost: the save store could not be written");
 }
 
 void Application::PumpEvents() {

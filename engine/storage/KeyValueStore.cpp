@@ -47,6 +47,7 @@ void KeyValueStore::MarkFlushed() {
 
 bool MemoryKeyValueStore::Flush() {
   ++flushCount;
+  if (!durable_) return !HasChanges();
   MarkFlushed();
   return true;
 }

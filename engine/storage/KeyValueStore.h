@@ -49,11 +49,17 @@ class KeyValueStore {
   bool clearedAll_ = false;            // DeleteAll() since the last flush
 };
 
-// Memory only: tests and the simulator. Flush() records that it happened.
+// Memory only: tests and the simulator. Flush() records that it happened. A store that stands
+// in for a device store that could not be had is not durable: its flushes say they failed, so
+// nothing claims a save that did not happen.
 class MemoryKeyValueStore : public KeyValueStore {
  public:
+  explicit MemoryKeyValueStore(bool durable = true) : durable_(durable) {}
   bool Flush() override;
   int flushCount = 0;
+
+ private:
+  bool durable_;
 };
 
 }  // namespace nf

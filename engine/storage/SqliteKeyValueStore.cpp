@@ -48,9 +48,16 @@ bool IsUnreadable(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+// SQLite's messages (an integrity check's above all) may span lines; a log entry is one line.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
 Attempt Fail(sqlite3* db, int rc, const std::string& what) {
   std::string reason = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  return {IsUnreadable(rc) ? Outcome::Unreadable : Outcome::Failed, reason};
+  return {IsUnreadable(rc) ? Outcome::Unreadable : Outcome::Failed, OneLine(reason)};
 }
 
 // Runs a constant statement (no parameters), calling onRow for each result row.
@@ -120,6 +127,22 @@ bool PrepareFile(const std::string& path, const std::string& dir, std::string& e
   return ok;
 }
 
+// A path as the path part of an SQLite file: URI.
+std::string UriPath(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -146,6 +169,22 @@ bool MoveAside(const std::string& path, const std::string& dir, std::string& asi
     if (access(from.c_str(), F_OK) == 0) rename(from.c_str(), (aside + suffix).c_str());
   }
   SyncDir(dir);
+  return true;
+}
+
+// An entry under the store's name that SQLite cannot use as a file (a folder, a FIFO, a socket,
+// a device, a link to nothing) would stop every session from saving: it is moved aside as it is.
+bool MoveNonFileAside(const std::string& path, const std::string& dir, std::string& aside,
+                      std::string& error) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return true;  // nothing there: a fresh store is made
+  if (S_ISREG(st.st_mode)) return true;
+  struct stat target {};
+  if (S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode))
+    return true;  // a link to a file: the player keeps the save where they put it
+  if (!MoveAside(path, dir, aside, error)) return false;
+  Log::Write("KeyValueStore: " + path + " is not a file; moved it aside to " + aside +
+             " and started a fresh store");
   return true;
 }
 
@@ -182,7 +221,9 @@ struct SqliteKeyValueStore::Db {
   }
 
   Attempt Open(const std::string& path, std::map<std::string, Value>& entries);
-  Attempt CheckSchema();
+  // Reads the entries without writing a byte, then closes: for a file that cannot be written.
+  Attempt ReadOnly(const std::string& path, std::map<std::string, Value>& entries);
+  Attempt CheckSchema(bool create = true);
   Attempt Load(std::map<std::string, Value>& entries);
 };
 
@@ -192,6 +233,8 @@ Attempt SqliteKeyValueStore::Db::Open(const std::string& path,
   if (rc != SQLITE_OK) return Fail(db, rc, "open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 250);
+  // Closing would otherwise fold a -wal into the file: one moved aside must keep the bytes found.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // The first read of the file: one that is not SQLite fails here.
   std::string check;
@@ -200,7 +243,7 @@ Attempt SqliteKeyValueStore::Db::Open(const std::string& path,
     return false;  // the first line says "ok" or the first problem
   });
   if (rc != SQLITE_OK && rc != SQLITE_ROW) return Fail(db, rc, "integrity check");
-  if (check != "ok") return {Outcome::Unreadable, "integrity check: " + check};
+  if (check != "ok") return {Outcome::Unreadable, OneLine("integrity check: " + check)};
   // A connection setting (writes nothing): every commit, the schema's included, waits for fsync.
   if ((rc = Run(db, "PRAGMA synchronous = FULL")) != SQLITE_OK) return Fail(db, rc, "synchronous");
 
@@ -209,6 +252,7 @@ Attempt SqliteKeyValueStore::Db::Open(const std::string& path,
 
   // Only now, with the file known to be ours, is anything written to it: a file moved aside
   // keeps the bytes it had.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   std::string mode;
   rc = Run(db, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) {
     mode = ColumnText(s, 0);
@@ -239,7 +283,32 @@ Attempt SqliteKeyValueStore::Db::Open(const std::string& path,
   return {};
 }
 
-Attempt SqliteKeyValueStore::Db::CheckSchema() {
+Attempt SqliteKeyValueStore::Db::ReadOnly(const std::string& path,
+                                          std::map<std::string, Value>& entries) {
+  // "mode=ro" still needs a -shm it may create; when there is no -wal there is nothing it would
+  // hold, and "immutable" reads the file alone, with no side files at all.
+  Attempt a;
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    struct stat wal {};
+    const bool walHolds = stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size > 0;
+    if (std::string(query) == "?immutable=1" && walHolds) break;
+    Close();
+    const std::string uri = "file:" + UriPath(path) + query;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      a = CheckSchema(false);
+      if (a.outcome == Outcome::Ok) a = Load(entries);
+    } else {
+      a = Fail(db, rc, "open read-only");
+    }
+    if (a.outcome == Outcome::Ok) break;
+  }
+  Close();
+  return a;
+}
+
+Attempt SqliteKeyValueStore::Db::CheckSchema(bool create) {
   int objects = 0;
   bool hasTable = false;
   int rc = Run(db, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* s) {
@@ -249,6 +318,7 @@ Attempt SqliteKeyValueStore::Db::CheckSchema() {
   });
   if (rc != SQLITE_OK) return Fail(db, rc, "schema");
 
+  if (objects == 0 && !create) return {};
   if (objects == 0) {
     // An empty database (our freshly created file): lay out the schema in one transaction.
     rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -335,41 +405,82 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
   }
   std::string dir = dataDir;
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  std::string path = dir + "/" + FileName;
-  std::string error;
-  if (!MakeDirs(dir, error) || !PrepareFile(path, dir, error)) {
-    Log::Write("KeyValueStore: " + error);
-    return nullptr;
-  }
-
   std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore());
-  store->path_ = path;
-  Attempt a = store->db_->Open(path, store->entries_);
+  store->dir_ = dir;
+  store->path_ = dir + "/" + FileName;
+  std::string reason;
+  if (store->OpenWritable(true, reason)) return store;
+
+  // Not writable now (a read-only folder, file or mount, a full disk): the player's game is
+  // still read, kept in memory, and written once the store can be opened again.
+  store->db_->Close();
+  store->entries_.clear();
+  if (access(store->path_.c_str(), F_OK) == 0) {
+    Attempt a = store->db_->ReadOnly(store->path_, store->entries_);
+    if (a.outcome != Outcome::Ok) {
+      store->entries_.clear();
+      Log::Write("KeyValueStore: " + store->path_ + " cannot be read either (" + a.reason +
+                 "); this session starts a fresh game");
+    }
+  }
+  Log::Write("KeyValueStore: " + store->path_ + " cannot be written (" + reason +
+             "); progress is kept in memory and saved once it can be written");
+  return store;
+}
+
+bool SqliteKeyValueStore::OpenWritable(bool load, std::string& reason) {
+  std::string error;
+  if (!MakeDirs(dir_, error) || !MoveNonFileAside(path_, dir_, movedAside_, error) ||
+      !PrepareFile(path_, dir_, error)) {
+    reason = error;
+    return false;
+  }
+  // On a retry the memory holds the truth (the game read at start and played since): what the
+  // file holds is read only to check it, then written over whole.
+  std::map<std::string, Value> scratch;
+  std::map<std::string, Value>& target = load ? entries_ : scratch;
+  Attempt a = db_->Open(path_, target);
   if (a.outcome == Outcome::Unreadable) {
-    store->db_->Close();
-    store->entries_.clear();
-    if (!MoveAside(path, dir, store->movedAside_, error)) {
-      Log::Write("KeyValueStore: " + path + " is not a readable store (" + a.reason +
-                 ") and cannot be moved aside: " + error);
-      return nullptr;
+    db_->Close();
+    target.clear();
+    if (!MoveAside(path_, dir_, movedAside_, error)) {
+      reason = "not a readable store (" + a.reason + ") and cannot be moved aside: " + error;
+      return false;
     }
-    Log::Write("KeyValueStore: " + path + " is not a readable store (" + a.reason +
-               "); moved it aside to " + store->movedAside_ + " and started a fresh store");
-    if (!PrepareFile(path, dir, error)) {
-      Log::Write("KeyValueStore: " + error);
-      return nullptr;
+    Log::Write("KeyValueStore: " + path_ + " is not a readable store (" + a.reason +
+               "); moved it aside to " + movedAside_ + " and started a fresh store");
+    if (!PrepareFile(path_, dir_, error)) {
+      reason = error;
+      return false;
     }
-    a = store->db_->Open(path, store->entries_);
+    a = db_->Open(path_, target);
   }
   if (a.outcome != Outcome::Ok) {
-    Log::Write("KeyValueStore: cannot open " + path + " (" + a.reason + ")");
-    return nullptr;
+    reason = a.reason;
+    return false;
   }
-  return store;
+  writable_ = true;
+  return true;
 }
 
 bool SqliteKeyValueStore::Flush() {
   if (!HasChanges()) return true;
+  if (!writable_) {
+    std::string reason;
+    if (!OpenWritable(false, reason)) {
+      db_->Close();
+      if (reason != lastFailure_)
+        Log::Write("KeyValueStore: " + path_ + " still cannot be written (" + reason + "); " +
+                   std::to_string(dirty_.size()) + " changed keys kept in memory");
+      lastFailure_ = reason;
+      return false;
+    }
+    // Everything in memory goes in, so the file ends up exactly as the game holds it.
+    for (const auto& [key, value] : entries_) dirty_.insert_or_assign(key, true);
+    clearedAll_ = true;
+    lastFailure_.clear();
+    Log::Write("KeyValueStore: " + path_ + " can be written again; saving");
+  }
   Db& d = *db_;
   int rc = Db::Step(d.begin.get());
   if (rc == SQLITE_DONE && clearedAll_) rc = Db::Step(d.removeAll.get());
@@ -401,7 +512,7 @@ bool SqliteKeyValueStore::Flush() {
   if (rc != SQLITE_DONE) {
     std::string message = sqlite3_errmsg(d.db);
     if (!sqlite3_get_autocommit(d.db)) Db::Step(d.rollback.get());
-    Log::Write("KeyValueStore: flush of " + path_ + " failed (" + message + "); " +
+    Log::Write("KeyValueStore: flush of " + path_ + " failed (" + OneLine(message) + "); " +
                std::to_string(dirty_.size()) + " changed keys kept for the next flush");
     return false;
   }

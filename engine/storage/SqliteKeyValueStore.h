@@ -15,10 +15,14 @@ class SqliteKeyValueStore : public KeyValueStore {
 
   // Opens (or creates) dataDir/FileName. A missing folder is created 0700 (and its missing
   // parents), the file is kept 0600. A file that is not a readable store (not SQLite, corrupt,
-  // another schema, an entry of an unknown type) is moved aside to
-  // "<file>.unreadable-<UTC time>" (never deleted), reported with one log line, and a fresh
-  // store is used. Returns nullptr, with one log line, when the folder or the file cannot be
-  // used at all (no permission, a locked file); the caller may fall back to memory.
+  // another schema, an entry of an unknown type), or an entry that is no file at all (a folder,
+  // a FIFO, a link to nothing), is moved aside as it is to "<file>.unreadable-<UTC time>"
+  // (never deleted, never changed first), reported with one log line, and a fresh store is used.
+  //
+  // A store that cannot be written (no permission, a read-only mount, a full disk, a lock) is
+  // read without writing, if it can be, and kept in memory: Writable() is false, and every
+  // Flush() tries to open it for writing again, writing everything once it can. Returns nullptr
+  // only without a folder to use.
   static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& dataDir);
 
   ~SqliteKeyValueStore() override;
@@ -28,6 +32,8 @@ class SqliteKeyValueStore : public KeyValueStore {
   // Does nothing (and returns true) when nothing changed. On failure the transaction is rolled
   // back, one log line is written and the changes stay pending for the next flush.
   bool Flush() override;
+  // False while the file could not be opened for writing (changes live in memory only).
+  bool Writable() const { return writable_; }
 
   // Unflushed changes are not written by the destructor: only Flush() reaches the device.
 
@@ -38,8 +44,13 @@ class SqliteKeyValueStore : public KeyValueStore {
  private:
   struct Db;
   SqliteKeyValueStore();
+  // Opens the file for writing; with `load`, its entries become the memory's.
+  bool OpenWritable(bool load, std::string& reason);
 
+  std::string dir_;
   std::string path_;
+  bool writable_ = false;
+  std::string lastFailure_;  // the last reason a retry failed, said once
   std::string movedAside_;
   std::unique_ptr<Db> db_;
 };

@@ -108,7 +108,8 @@ void UserData::Save() {
   HighScoreDict.Save();
   const bool durable = PrefsUtility::Store().Flush();
   nf::Log::Write(durable ? "UserData: saved"
-                         : "UserData: saved, but the flush failed; it is retried at the next save");
+                         : "UserData: not saved (the store cannot be written); the changes are "
+                           "kept and written at the next save that can");
 }
 
 std::shared_ptr<FieldData> UserData::LoadFieldOr(const std::string& fieldKey,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -355,7 +356,9 @@ TEST(SqliteKeyValueStore, ACorruptPageIsMovedAside) {
   LogCapture log;
   auto store = SqliteKeyValueStore::Open(dir.Path());
   ASSERT_TRUE(store);
-  EXPECT_EQ(log.lines.size(), 1u);
+  ASSERT_EQ(log.lines.size(), 1u);
+  // The integrity check's report spans lines; the log entry must not.
+  EXPECT_EQ(log.lines[0].find('\n'), std::string::npos) << log.lines[0];
   EXPECT_FALSE(store->MovedAsidePath().empty());
   EXPECT_TRUE(store->Entries().empty());
   EXPECT_TRUE(ReadFile(store->MovedAsidePath()) == bytes);
@@ -475,13 +478,79 @@ TEST(SqliteKeyValueStore, UsesWalWithFullSync) {
   sqlite3_close(db);
 }
 
-TEST(SqliteKeyValueStore, AFolderThatCannotBeMadeGivesNullAndOneLogLine) {
+TEST(SqliteKeyValueStore, AFolderThatCannotBeMadeKeepsChangesInMemoryAndRetries) {
   TempDir dir;
   WriteFile(dir / "file", "x");
   LogCapture log;
   auto store = SqliteKeyValueStore::Open(dir / "file/noodlefarm");
-  EXPECT_FALSE(store);
+  ASSERT_TRUE(store);
+  EXPECT_FALSE(store->Writable());
   EXPECT_EQ(log.lines.size(), 1u);
+  store->SetInt("COINS", 640);
+  EXPECT_FALSE(store->Flush());  // never a claim that it was saved
+  EXPECT_FALSE(store->Flush());
+  EXPECT_EQ(log.lines.size(), 2u) << "a retry that fails the same way is said once";
+  // The way clears: the next flush opens the store and writes what the game holds.
+  fs::remove(dir / "file");
+  EXPECT_TRUE(store->Flush());
+  EXPECT_TRUE(store->Writable());
+  store.reset();
+  EXPECT_EQ(OpenQuiet(dir / "file/noodlefarm")->GetInt("COINS"), 640);
+}
+
+TEST(SqliteKeyValueStore, AnEntryThatIsNoFileIsMovedAsideAsItIs) {
+  const auto makeFolder = [](const std::string& p) {
+    fs::create_directory(p);
+    WriteFile(p + "/inside", "kept");
+  };
+  const auto makeFifo = [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); };
+  const auto makeDanglingLink = [](const std::string& p) {
+    fs::create_symlink("/nonexistent/prefs", p);
+  };
+  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+      {"folder", makeFolder}, {"fifo", makeFifo}, {"dangling link", makeDanglingLink}};
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    make(StorePath(dir));
+    const auto before = fs::symlink_status(StorePath(dir)).type();
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(dir.Path());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->Writable());
+    ASSERT_FALSE(store->MovedAsidePath().empty());
+    EXPECT_EQ(fs::symlink_status(store->MovedAsidePath()).type(), before);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("is not a file"), std::string::npos) << log.lines[0];
+    store->SetInt("COINS", 7);
+    EXPECT_TRUE(store->Flush());
+    if (std::string(name) == "folder") {
+      EXPECT_EQ(ReadFile(store->MovedAsidePath() + "/inside"), "kept");
+    }
+  }
+}
+
+TEST(SqliteKeyValueStore, AFileMovedAsideKeepsItsWalUnfolded) {
+  TempDir dir;
+  // Another program's database in WAL mode, closed without folding its -wal into the file.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath(dir).c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode = WAL; CREATE TABLE other (x);"
+                         "INSERT INTO other VALUES (1), (2), (3);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string file = ReadFile(StorePath(dir));
+  const std::string wal = ReadFile(StorePath(dir) + "-wal");
+  ASSERT_FALSE(wal.empty());
+
+  auto store = OpenQuiet(dir.Path());
+  ASSERT_TRUE(store);
+  ASSERT_FALSE(store->MovedAsidePath().empty());
+  EXPECT_TRUE(ReadFile(store->MovedAsidePath()) == file);
+  EXPECT_TRUE(ReadFile(store->MovedAsidePath() + "-wal") == wal);
 }
 
 TEST(SqliteKeyValueStore, AnEmptyDataDirGivesNull) {
