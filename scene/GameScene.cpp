@@ -35,6 +35,7 @@ void BuildGameScene(nf::Scene& scene) {
   BuildStoreArea(ctx);
   BuildBarArea(ctx);
   BuildHud(ctx);
+  BuildVendors(ctx);
   WireFarmArea(ctx);
   WireRanchArea(ctx);
   WireSeaArea(ctx);

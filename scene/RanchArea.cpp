@@ -56,7 +56,7 @@ void BuildRanchArea(SceneContext& ctx) {
   Prop(s, "Cow", "cow", at, nf::Vec3(-11, 0, 11), 230, 1.5f);
   Prop(s, "Trough", "trough", at, nf::Vec3(-13, 0, 14.3f), 0, 1.3f);
   Prop(s, "HayBale", "haybale", at, nf::Vec3(-6.5f, 0, 8.5f), 80, 1.3f);
-  Prop(s, "HayBale", "haybale", at, nf::Vec3(-17, 0, 6), 10, 1.3f);
+  Prop(s, "HayBale", "haybale", at, nf::Vec3(-17.5f, 0, 16), 10, 1.3f);
   Prop(s, "Crate", "crate", at, nf::Vec3(17, 0, 6), 15, 1.5f);
 
   const nf::Vec3 trees[] = {{-12, 0, 22}, {-6, 0, 24},   {0, 0, 21},   {6, 0, 24},

@@ -45,6 +45,8 @@ void BuildSeaArea(SceneContext& ctx);
 void BuildStoreArea(SceneContext& ctx);
 void BuildBarArea(SceneContext& ctx);
 void BuildHud(SceneContext& ctx);
+// After the interface exists: the three vendors and the sell popup they share.
+void BuildVendors(SceneContext& ctx);
 // After the interface exists: hands the walkers what lives elsewhere in the scene.
 void WireFarmArea(SceneContext& ctx);
 void WireRanchArea(SceneContext& ctx);

@@ -159,24 +159,6 @@ void SignBoard(nf::Scene& s, nf::Transform& root, Vec3 world, SceneType area,
   }
 }
 
-// A round pad on the ground whose ring the popup countdown sweeps away.
-nf::Sprite& Pad(nf::Scene& s, const std::string& name, nf::Transform& root, Vec3 world,
-                nf::GameObject** padOut = nullptr) {
-  nf::GameObject& pad = Place(s, name, root, world + Vec3(0, 0.05f, 0));
-  nf::GameObject& base = s.CreateObject("Base", &pad.transform());
-  base.transform().localRotation = kFlat;
-  base.transform().localScale = Vec3(kWidgetScale);
-  nf::RectTransform::Of(base).SetSizeDelta(Vec2(128, 128));
-  AddSprite(base, "pad_base");
-  nf::GameObject& ring = s.CreateObject("popUpCircleFill", &base.transform());
-  ring.transform().localPosition.z = -0.5f;
-  nf::RectTransform::Of(ring).SetSizeDelta(Vec2(128, 128));
-  nf::Sprite& sprite = AddSprite(ring, "pad_ring", Hex(0xFFE27A));
-  sprite.radialOrigin = nf::Sprite::Edge::Top;
-  if (padOut) *padOut = &pad;
-  return sprite;
-}
-
 // A factory (still inactive, for the caller to give it its pile fields) with its pick-up pile
 // and tagged trigger, the full marker, the hopper level and the popup pad.
 template <typename Factory>
@@ -200,7 +182,7 @@ Factory& FactoryAt(nf::Scene& s, const std::string& name, nf::Transform& root, n
   f.capacityLvText = &WorldText(s, "capacityLvText", factory.transform(), Vec3(0, 4.4f, 0), "",
                                 0.45f, Hex(0xFFE27A));
   nf::GameObject* pad = nullptr;
-  f.popUpCircleFill = &Pad(s, "vendorPoint", root, padWorld, &pad);
+  f.popUpCircleFill = &PopupPad(s, "vendorPoint", root, padWorld, &pad);
   f.vendorPoint = pad;
   f.uIFactoryManager = &FactoryPopup(s, hud);
   pileOut = &pile;
@@ -242,7 +224,7 @@ void BarnAt(nf::Scene& s, nf::Transform& root, Vec3 world, nf::Color tint, Scene
   nf::GameObject& barn = Place(s, "Barn", root, world);
   Prop(s, "Model", "barn", barn.transform(), Vec3(0), 180, 2.3f, tint);
   SignBoard(s, root, world + Vec3(0, 10.5f, 2.5f), area, kinds);
-  Pad(s, "storeOfFarmTrigger", root, world + Vec3(-3, 0, -6));
+  PopupPad(s, "storeOfFarmTrigger", root, world + Vec3(-3, 0, -6));
   Place(s, "centerOfZoneSendToBarn", root, world + Vec3(1.5f, 0, -5.5f));
 }
 
@@ -253,6 +235,23 @@ void Common(nf::Scene& s, nf::Transform& hud) {
 }
 
 }  // namespace
+
+nf::Sprite& PopupPad(nf::Scene& s, const std::string& name, nf::Transform& root, Vec3 world,
+                     nf::GameObject** padOut) {
+  nf::GameObject& pad = Place(s, name, root, world + Vec3(0, 0.05f, 0));
+  nf::GameObject& base = s.CreateObject("Base", &pad.transform());
+  base.transform().localRotation = kFlat;
+  base.transform().localScale = Vec3(kWidgetScale);
+  nf::RectTransform::Of(base).SetSizeDelta(Vec2(128, 128));
+  AddSprite(base, "pad_base");
+  nf::GameObject& ring = s.CreateObject("popUpCircleFill", &base.transform());
+  ring.transform().localPosition.z = -0.5f;
+  nf::RectTransform::Of(ring).SetSizeDelta(Vec2(128, 128));
+  nf::Sprite& sprite = AddSprite(ring, "pad_ring", Hex(0xFFE27A));
+  sprite.radialOrigin = nf::Sprite::Edge::Top;
+  if (padOut) *padOut = &pad;
+  return sprite;
+}
 
 void BuildFarmStorage(nf::Scene& s, nf::Transform& farm, nf::Transform& hud) {
   Common(s, hud);

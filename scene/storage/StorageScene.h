@@ -3,8 +3,14 @@
 // factory popup on the heads-up canvas. The popups are shared: whichever builder runs first makes
 // them, the others find them. Every piece is named after the field that holds it
 // ("storeOfFarmTrigger", "nhaMayMi", "uIBarnManager", "ItemKho[Gia]"...).
+#include <string>
+
+#include "engine/core/Math.h"
+
 namespace nf {
+class GameObject;
 class Scene;
+class Sprite;
 class Transform;
 }  // namespace nf
 
@@ -16,3 +22,7 @@ void BuildFarmStorage(nf::Scene& scene, nf::Transform& farmRoot, nf::Transform& 
 void BuildRanchStorage(nf::Scene& scene, nf::Transform& ranchRoot, nf::Transform& hudCanvas);
 // The seaside barn by the north shore and the seaside car.
 void BuildSeaStorage(nf::Scene& scene, nf::Transform& seaRoot, nf::Transform& hudCanvas);
+// A round pad on the ground at `world` whose ring the popup countdown sweeps away; the pad
+// object itself goes to `padOut` when asked.
+nf::Sprite& PopupPad(nf::Scene& scene, const std::string& name, nf::Transform& root, nf::Vec3 world,
+                     nf::GameObject** padOut = nullptr);
