@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/characters/Player.h"
+#include "game/core/Goods.h"
 #include "game/core/Tag.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/NhaMayMi.h"
 #include "game/storage/UIBarnManager.h"
 #include "scene/SceneContext.h"
-#include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
 #include "scene/kit/SceneKit.h"
@@ -80,7 +80,7 @@ void WireFarmArea(SceneContext& ctx) {
   for (int k = static_cast<int>(FieldType::VatMi); k <= static_cast<int>(FieldType::Bo); ++k) {
     const auto at = static_cast<size_t>(k);
     if (pieces.size() <= at) pieces.resize(at + 1);
-    if (pieces[at].empty()) pieces[at] = CarriedPieceTemplate(static_cast<FieldType>(k));
+    if (pieces[at].empty()) pieces[at] = Goods::Of(static_cast<FieldType>(k)).pieceTemplate;
   }
 
   Player* farmer = ctx.scene.FindObjectOfType<Player>(true);

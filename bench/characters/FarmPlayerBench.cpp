@@ -14,6 +14,7 @@
 #include "game/characters/MainPlayer.h"
 #include "game/characters/Player.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheField.h"
@@ -40,8 +41,7 @@ struct Farm {
     nf::GameObject& root = scene.CreateObject("Game");
     root.SetActive(false);
     auto& gm = scene.CreateObject("GameManager", &root.transform()).AddComponent<AreaContext>();
-    for (int k = 0; k <= static_cast<int>(FieldType::DefaultAll); ++k)
-      gm.FruitListNoBody.push_back(CarriedPieceTemplate(static_cast<FieldType>(k)));
+    for (const Good& good : Goods::All()) gm.FruitListNoBody.emplace_back(good.pieceTemplate);
     nf::GameObject& ground = scene.CreateObject("Ground", &root.transform());
     ground.tag = Tag::Ground;
     ground.transform().localPosition = kFarm - nf::Vec3(0, 1, 0);

@@ -1,6 +1,7 @@
 #include "game/characters/MainPlayer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-bool IsFactory(FieldType type) {
-  return type == FieldType::VatMi || type == FieldType::Bo || type == FieldType::PhoMai;
-}
-
 // The body-less produce template of a kind, as the area manager lists them.
 const std::string* NoBodyTemplate(FieldType kind) {
   AreaContext* ctx = AreaContext::Instance();
@@ -32,44 +29,16 @@ const std::string* NoBodyTemplate(FieldType kind) {
 }  // namespace
 
 int* MainPlayer::RowOf(FieldType kind) {
-  switch (kind) {
-    case FieldType::LuaMi:
-      return &LuaMiRow;
-    case FieldType::Gia:
-      return &GiaRow;
-    case FieldType::BapCai:
-      return &BapCaiRow;
-    case FieldType::Bap:
-      return &BapRow;
-    case FieldType::Nam:
-      return &NamRow;
-    case FieldType::Ot:
-      return &OtRow;
-    case FieldType::TrungGa:
-      return &TrungGaRow;
-    case FieldType::ThitGa:
-      return &ThitGaRow;
-    case FieldType::ThitHeo:
-      return &ThitHeoRow;
-    case FieldType::SuaBo:
-      return &SuaBoRow;
-    case FieldType::Rong:
-      return &RongRow;
-    case FieldType::Muc:
-      return &MucRow;
-    case FieldType::Tom:
-      return &TomRow;
-    case FieldType::Cua:
-      return &CuaRow;
-    case FieldType::VatMi:
-      return &VatMiRow;
-    case FieldType::PhoMai:
-      return &PhoMaiRow;
-    case FieldType::Bo:
-      return &BoRow;
-    default:
-      return nullptr;
-  }
+  // Indexed by kind: every carried kind, 0 to 16.
+  static constexpr std::array<int MainPlayer::*, 17> rows{
+      &MainPlayer::LuaMiRow,   &MainPlayer::GiaRow,    &MainPlayer::BapCaiRow,
+      &MainPlayer::BapRow,     &MainPlayer::NamRow,    &MainPlayer::OtRow,
+      &MainPlayer::TrungGaRow, &MainPlayer::ThitGaRow, &MainPlayer::ThitHeoRow,
+      &MainPlayer::SuaBoRow,   &MainPlayer::RongRow,   &MainPlayer::MucRow,
+      &MainPlayer::TomRow,     &MainPlayer::CuaRow,    &MainPlayer::VatMiRow,
+      &MainPlayer::PhoMaiRow,  &MainPlayer::BoRow};
+  const auto i = static_cast<size_t>(kind);
+  return i < rows.size() ? &(this->*rows[i]) : nullptr;
 }
 
 void MainPlayer::UpdateStack(FieldType seedType, bool needAnim) {
@@ -113,7 +82,8 @@ void MainPlayer::LoadStack(FieldType seedIdx, bool needAnim, float delay) {
 void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
   const int top = static_cast<int>(StackList.size()) - 1;
   // 1. Outside the zone: rewind to the top, and drop the leftovers once nothing is counted.
-  if (!(radius < (IsFactory(nhaMayType) ? kFactoryZone : kBarnZone))) {
+  const std::optional<Factory>& factory = Goods::Of(nhaMayType).factory;
+  if (!(radius < (factory ? kFactoryZone : kBarnZone))) {
     destackIdx = top;
     destackTiming = kDestackStep;
     if (StackTotalRow <= 0 && !StackList.empty()) ResetStack();
@@ -134,24 +104,13 @@ void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
   Fruit* piece = StackList[static_cast<size_t>(destackIdx)].Get();
   const bool visible = piece && piece->gameObject().activeSelf();
   const FieldType kind = piece ? piece->fruitType : FieldType::DefaultAll;
-  bool accepted = false;
-  switch (nhaMayType) {
-    case FieldType::Bo:
-      accepted = visible && kind == FieldType::SuaBo;
-      if (accepted) DeStackSuaBo_NhaMayBo(*piece);
-      break;
-    case FieldType::PhoMai:
-      accepted = visible && kind == FieldType::SuaBo;
-      if (accepted) DeStackSuaBo_NhaMayPhoMai(*piece);
-      break;
-    case FieldType::VatMi:
-      accepted = visible && kind == FieldType::LuaMi;
-      if (accepted) DeStackLuaMi(*piece);
-      break;
-    default:
-      accepted = visible;
-      if (accepted) DeStack(*piece);
-      break;
+  // A factory's hopper takes its input only; the barn (DefaultAll, or any other kind) every piece.
+  const bool accepted = visible && (!factory || kind == factory->input);
+  if (accepted) {
+    if (factory)
+      DeStackNhaMay(*piece, *factory);
+    else
+      DeStack(*piece);
   }
   // 5. A piece the destination does not take costs a frame, not a step.
   if (!accepted) destackTiming = kDestackStep;
@@ -166,18 +125,8 @@ void MainPlayer::DeStack(Fruit& stackObj) {
   if (stock) Unload(stackObj, *stock, StackCounters::BarnCapacity(mySceneType));
 }
 
-void MainPlayer::DeStackLuaMi(Fruit& stackObj) {
-  Unload(stackObj, UserData::LuaMiNhaMay, StackCounters::Capacity(UserData::LuaMiCapacity));
-}
-
-void MainPlayer::DeStackSuaBo_NhaMayBo(Fruit& stackObj) {
-  Unload(stackObj, UserData::SuaBoNhaMay_Bo,
-         StackCounters::Capacity(UserData::SuaBoCapacity_Butter));
-}
-
-void MainPlayer::DeStackSuaBo_NhaMayPhoMai(Fruit& stackObj) {
-  Unload(stackObj, UserData::SuaBoNhaMay_PhoMai,
-         StackCounters::Capacity(UserData::SuaBoCapacity_PhoMai));
+void MainPlayer::DeStackNhaMay(Fruit& stackObj, const Factory& factory) {
+  Unload(stackObj, *factory.hopper, StackCounters::Capacity(*factory.hopperLevel));
 }
 
 void MainPlayer::Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t capacity) {

@@ -14,6 +14,7 @@
 #include "game/core/SceneType.h"
 
 class Fruit;
+struct Factory;
 
 class MainPlayer : public nf::Behaviour {
  public:
@@ -54,9 +55,8 @@ class MainPlayer : public nf::Behaviour {
   void LoadStack(FieldType seedIdx, bool needAnim, float delay);
   void ResetStack();
   void DeStack(Fruit& stackObj);
-  void DeStackLuaMi(Fruit& stackObj);
-  void DeStackSuaBo_NhaMayBo(Fruit& stackObj);
-  void DeStackSuaBo_NhaMayPhoMai(Fruit& stackObj);
+  // Wheat to the noodle factory, milk to the butter or the cheese factory.
+  void DeStackNhaMay(Fruit& stackObj, const Factory& factory);
   // Moves one piece's worth into `stock`, up to `capacity`; what does not fit stays carried.
   void Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t capacity);
   void DeStackAnim(FieldType fruitIdx, nf::Vec3 stackObjPos);

@@ -54,6 +54,8 @@ class SavedValue {
   const char* Key() const { return key_; }
   T Default() const { return default_; }
   const SavedRange& Range() const { return range_; }
+  // The change event its setter raises; nullptr for a value nobody announces.
+  ChangeEvent<T>* OnChange() const { return onChange_; }
 
  private:
   const char* key_;

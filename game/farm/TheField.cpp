@@ -7,6 +7,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
+#include "game/core/Goods.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheFieldGroupStatus.h"
@@ -21,27 +22,8 @@ constexpr float kOpenTween = 0.5f;
 constexpr float kUnlockingSoundTail = 0.25f;
 constexpr nf::Vec3 kLockedVolume(0.75f, 0.75f, 0.75f);
 
-bool IsAnimal(FieldType kind) {
-  return kind == FieldType::TrungGa || kind == FieldType::ThitGa || kind == FieldType::ThitHeo ||
-         kind == FieldType::SuaBo;
-}
-bool IsSea(FieldType kind) {
-  return kind == FieldType::Rong || kind == FieldType::Muc || kind == FieldType::Tom ||
-         kind == FieldType::Cua;
-}
-
-const char* AnimalTemplate(FieldType kind) {
-  switch (kind) {
-    case FieldType::TrungGa:
-      return "Prefabs/RANCH/TrungGa";
-    case FieldType::ThitGa:
-      return "Prefabs/RANCH/ThitGa";
-    case FieldType::ThitHeo:
-      return "Prefabs/RANCH/ThitHeo";
-    default:
-      return "Prefabs/RANCH/ThitBo";
-  }
-}
+bool IsAnimal(FieldType kind) { return Goods::Of(kind).group == GoodGroup::Ranch; }
+bool IsSea(FieldType kind) { return Goods::Of(kind).group == GoodGroup::Sea; }
 
 }  // namespace
 
@@ -113,7 +95,7 @@ void TheField::CheckLevel(bool onCreation) {
 
 void TheField::LoadInit() {
   dataKey = std::string(FieldTypeName(fieldType)) + "_" + std::to_string(fieldIndex);
-  const bool oneLand = TheLand::RipensBySelf(fieldType);
+  const bool oneLand = Goods::Of(fieldType).RipensBySelf();
   data = oneLand ? UserData::LoadFieldRanch(dataKey) : UserData::LoadField(dataKey);
   landAmount = data->landAmount;
 
@@ -212,17 +194,19 @@ void TheField::UnlockField() {
   // The whole field is within reach again, not only its price spot.
   if (volume_) volume_->size = sceneVolumeSize_;
   if (nf::GameObject* ground = Ground()) {
-    const bool longPen = fieldType == FieldType::ThitHeo || fieldType == FieldType::SuaBo;
+    const float pen = Goods::Of(fieldType).penDepth;
     ground->transform().localScale = nf::Vec3(0, 1, 0);
     ground->SetActive(true);
-    nf::Tween::Scale(*ground, longPen ? nf::Vec3(3, 1, 6) : nf::Vec3(3, 1, 3), kOpenTween);
+    nf::Tween::Scale(*ground, nf::Vec3(3, 1, pen > 0.f ? pen : 3.f), kOpenTween);
   }
   if (IsAnimal(fieldType)) PlaceAnimal();
   GenerateLand(landAmount, true);
   UserData::SaveField(dataKey, *data);
 }
 
-void TheField::PlaceAnimal() { scene().Instantiate(AnimalTemplate(fieldType), &transform()); }
+void TheField::PlaceAnimal() {
+  scene().Instantiate(std::string(Goods::Of(fieldType).animalTemplate), &transform());
+}
 
 void TheField::GenerateLand(int amount, bool showAnimation) {
   const LandStatus groupStatus =

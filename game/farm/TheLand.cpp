@@ -5,14 +5,10 @@
 #include "engine/core/Scene.h"
 #include "game/core/AreaContext.h"
 #include "game/core/DelayMethod.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheSeed.h"
 #include "game/presentation/CustomVibration.h"
-
-bool TheLand::RipensBySelf(FieldType kind) {
-  const auto k = static_cast<int32_t>(kind);
-  return k >= static_cast<int32_t>(FieldType::TrungGa) && k <= static_cast<int32_t>(FieldType::Cua);
-}
 
 void TheLand::ShowLand(const std::string& fieldKey, int idx, FieldType kind) {
   landIndex = idx;
@@ -20,18 +16,9 @@ void TheLand::ShowLand(const std::string& fieldKey, int idx, FieldType kind) {
   landKey = fieldKey + "_" + std::to_string(idx);
   landData = UserData::LoadLand(landKey, idx, kind);
   landStatus = landData->landStatus;
-  switch (kind) {
-    case FieldType::TrungGa:
-    case FieldType::ThitGa:
-      transform().localScale = nf::Vec3(3, 1, 3);
-      break;
-    case FieldType::ThitHeo:
-    case FieldType::SuaBo:
-      transform().localScale = nf::Vec3(3, 1, 6);
-      break;
-    default:
-      break;
-  }
+  // Animals stand in pens stretched to their size; every other plot keeps the template's.
+  if (const float depth = Goods::Of(kind).penDepth; depth > 0.f)
+    transform().localScale = nf::Vec3(3, 1, depth);
 }
 
 void TheLand::CreateSeed() {
@@ -60,7 +47,7 @@ void TheLand::NoAnim() {
   } else if (landStatus == LandStatus::HaveSeed) {
     seed->ForceShowLitteTree();
     // Saved while waiting to ripen: ripe at once after loading.
-    if (RipensBySelf(seedType)) ReceiveWater(true);
+    if (Goods::Of(seedType).RipensBySelf()) ReceiveWater(true);
   }
 }
 
@@ -71,7 +58,7 @@ void TheLand::Seeding(bool isStaff) {
   CreateSeed();
   if (seed) seed->Seeding();
   landData->landStatus = landStatus;
-  if (RipensBySelf(seedType))
+  if (Goods::Of(seedType).RipensBySelf())
     DelayMethod(this, kSelfRipening, &TheLand::ReceiveWater, this, isStaff);
 }
 

@@ -33,8 +33,6 @@ class TheLand : public nf::Behaviour {
   void Clearing(bool isStaff);
   void SaveLand();
 
-  static bool RipensBySelf(FieldType kind);
-
  private:
   void CreateSeed();
 };

@@ -21,9 +21,6 @@ class TheSeed : public nf::Behaviour {
   void ForceGrowUp();
   void Clearing(FieldType seedType, bool isStaff);
 
-  // Units one harvested plot of the kind adds to its carried counter; 0 outside kinds 0 to 13.
-  static int Yield(FieldType kind);
-
  private:
   // The uniform size of a look; the mushroom's are half as big.
   float Size(float full) const;

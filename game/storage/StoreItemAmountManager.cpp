@@ -3,41 +3,26 @@
 #include <algorithm>
 
 #include "engine/ui/Grid.h"
-#include "game/core/UserData.h"
+#include "game/core/Goods.h"
 #include "game/storage/ItemAmountManager.h"
 
 namespace {
 
 using Listener = void (StoreItemAmountManager::*)(int32_t);
 
-struct RowBinding {
-  ChangeEvent<int32_t>& event;
-  SavedValue<int32_t>& count;
-  Listener listener;
-};
+// The listener of each row, in row order.
+constexpr std::array<Listener, StoreItemAmountManager::kRows> kListeners{
+    &StoreItemAmountManager::UpdateVatmi,   &StoreItemAmountManager::UpdateGia,
+    &StoreItemAmountManager::UpdateBapCai,  &StoreItemAmountManager::UpdateBap,
+    &StoreItemAmountManager::UpdateNam,     &StoreItemAmountManager::UpdateOt,
+    &StoreItemAmountManager::UpdateTrungGa, &StoreItemAmountManager::UpdateThitGa,
+    &StoreItemAmountManager::UpdateThitHeo, &StoreItemAmountManager::UpdatePhoMai,
+    &StoreItemAmountManager::UpdateBo,      &StoreItemAmountManager::UpdateRongBien,
+    &StoreItemAmountManager::UpdateMuc,     &StoreItemAmountManager::UpdateTom,
+    &StoreItemAmountManager::UpdateCua};
 
-// In row order.
-const std::array<RowBinding, StoreItemAmountManager::kRows>& Rows() {
-  using S = StoreItemAmountManager;
-  using U = UserData;
-  static const std::array<RowBinding, S::kRows> rows{{
-      {U::OnUpdateVatMiCuaHang, U::VatMiCuaHang, &S::UpdateVatmi},
-      {U::OnUpdateGiaCuaHang, U::GiaCuaHang, &S::UpdateGia},
-      {U::OnUpdateBapCaiCuaHang, U::BapCaiCuaHang, &S::UpdateBapCai},
-      {U::OnUpdateBapCuaHang, U::BapCuaHang, &S::UpdateBap},
-      {U::OnUpdateNamCuaHang, U::NamCuaHang, &S::UpdateNam},
-      {U::OnUpdateOtCuaHang, U::OtCuaHang, &S::UpdateOt},
-      {U::OnUpdateTrungGaCuaHang, U::TrungGaCuaHang, &S::UpdateTrungGa},
-      {U::OnUpdateThitGaCuaHang, U::ThitGaCuaHang, &S::UpdateThitGa},
-      {U::OnUpdateThitHeoCuaHang, U::ThitHeoCuaHang, &S::UpdateThitHeo},
-      {U::OnUpdatePhoMaiCuaHang, U::PhoMaiCuaHang, &S::UpdatePhoMai},
-      {U::OnUpdateBoCuaHang, U::BoCuaHang, &S::UpdateBo},
-      {U::OnUpdateRongCuaHang, U::RongCuaHang, &S::UpdateRongBien},
-      {U::OnUpdateMucCuaHang, U::MucCuaHang, &S::UpdateMuc},
-      {U::OnUpdateTomCuaHang, U::TomCuaHang, &S::UpdateTom},
-      {U::OnUpdateCuaCuaHang, U::CuaCuaHang, &S::UpdateCua},
-  }};
-  return rows;
+SavedValue<int32_t>& StockOf(size_t row) {
+  return *Goods::Of(StoreItemAmountManager::RowKinds[row]).store;
 }
 
 }  // namespace
@@ -65,7 +50,7 @@ StoreItemAmountManager::FrameStep StoreItemAmountManager::FrameFor(int rows) {
 void StoreItemAmountManager::OnEnable() {
   ShowFrame(true);
   Subscribe(true);
-  for (int i = 0; i < kRows; ++i) UpdateAmountOfIdx(i, Rows()[static_cast<size_t>(i)].count);
+  for (int i = 0; i < kRows; ++i) UpdateAmountOfIdx(i, StockOf(static_cast<size_t>(i)));
 }
 
 void StoreItemAmountManager::OnDisable() {
@@ -74,11 +59,12 @@ void StoreItemAmountManager::OnDisable() {
 }
 
 void StoreItemAmountManager::Subscribe(bool on) {
-  for (const RowBinding& row : Rows()) {
+  for (size_t i = 0; i < kRows; ++i) {
+    ChangeEvent<int32_t>& event = *StockOf(i).OnChange();
     if (on)
-      row.event.Subscribe(this, row.listener);
+      event.Subscribe(this, kListeners[i]);
     else
-      row.event.Unsubscribe(this, row.listener);
+      event.Unsubscribe(this, kListeners[i]);
   }
 }
 

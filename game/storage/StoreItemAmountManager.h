@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/timing/Behaviour.h"
+#include "game/core/FieldType.h"
 
 namespace nf {
 class Grid;
@@ -17,9 +18,13 @@ class ItemAmountManager;
 class StoreItemAmountManager : public nf::Behaviour {
  public:
   static constexpr int kRows = 15;
+  // The good of each row, in row order; a row follows the good's store count.
+  static constexpr std::array<FieldType, kRows> RowKinds{
+      FieldType::VatMi,   FieldType::Gia,    FieldType::BapCai,  FieldType::Bap,
+      FieldType::Nam,     FieldType::Ot,     FieldType::TrungGa, FieldType::ThitGa,
+      FieldType::ThitHeo, FieldType::PhoMai, FieldType::Bo,      FieldType::Rong,
+      FieldType::Muc,     FieldType::Tom,    FieldType::Cua};
 
-  // Row order: VatMi, Gia, BapCai, Bap, Nam, Ot, TrungGa, ThitGa, ThitHeo, PhoMai, Bo, Rong,
-  // Muc, Tom, Cua.
   std::vector<nf::Handle<ItemAmountManager>> ItemList;
   nf::Handle<nf::Grid> myGrid;
   nf::Handle<nf::GameObject> topFrame, frameScale, bottomFrame;

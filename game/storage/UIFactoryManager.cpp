@@ -1,26 +1,27 @@
 #include "game/storage/UIFactoryManager.h"
 
+#include <array>
 #include <string>
 
 #include "engine/ui/Label.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "game/presentation/SEManager.h"
 #include "game/storage/ItemKho.h"
 #include "game/storage/UpgradeButton.h"
 
+// How the popup shows one factory; its levels are the goods table's.
 struct UIFactoryManager::Factory {
-  SavedValue<int32_t>& hopperLevel;
-  ChangeEvent<int32_t>& onHopperLevel;
-  SavedValue<int32_t>& pileLevel;
-  ChangeEvent<int32_t>& onPileLevel;
+  FieldType product;
   // Both rows cost this much per level.
   int32_t price;
   // Carried units one pile level adds: 9 finished units of 7 or 5 units each.
   int32_t pileStep;
   size_t icon;
-  bool onRanch;
+  SavedValue<int32_t>& hopperLevel() const { return *Goods::Of(product).factory->hopperLevel; }
+  SavedValue<int32_t>& pileLevel() const { return *Goods::Of(product).factory->pileLevel; }
 };
 
 namespace {
@@ -30,38 +31,12 @@ using U = UserData;
 }  // namespace
 
 const UIFactoryManager::Factory& UIFactoryManager::Of(FieldType product) {
-  static const Factory noodles{U::LuaMiCapacity,
-                               U::OnUpdateLuaMiCapacity,
-                               U::VatMiStack,
-                               U::OnUpdateVatMiStack,
-                               500,
-                               63,
-                               0,
-                               false};
-  static const Factory butter{U::SuaBoCapacity_Butter,
-                              U::OnUpdateSuaBoCapacity_Butter,
-                              U::ButterStack,
-                              U::OnUpdateButterStack,
-                              800,
-                              45,
-                              1,
-                              true};
-  static const Factory cheese{U::SuaBoCapacity_PhoMai,
-                              U::OnUpdateSuaBoCapacity_PhoMai,
-                              U::PhoMaiStack,
-                              U::OnUpdatePhoMaiStack,
-                              800,
-                              45,
-                              2,
-                              true};
-  switch (product) {
-    case FieldType::Bo:
-      return butter;
-    case FieldType::PhoMai:
-      return cheese;
-    default:
-      return noodles;
-  }
+  static constexpr std::array<Factory, 3> factories{{{FieldType::VatMi, 500, 63, 0},
+                                                     {FieldType::Bo, 800, 45, 1},
+                                                     {FieldType::PhoMai, 800, 45, 2}}};
+  for (const Factory& f : factories)
+    if (f.product == product) return f;
+  return factories.front();
 }
 
 void UIFactoryManager::OnEnable() {
@@ -69,8 +44,8 @@ void UIFactoryManager::OnEnable() {
   subscribed_ = fieldType;
   Subscribe(true);
   const Factory& f = Of(fieldType);
-  UpdateCapacity(f.hopperLevel);
-  UpdateStack(f.pileLevel);
+  UpdateCapacity(f.hopperLevel());
+  UpdateStack(f.pileLevel());
   LockFarmer(true);
   for (size_t i = 0; i < IconList.size(); ++i)
     if (IconList[i]) IconList[i]->SetActive(i == f.icon);
@@ -84,17 +59,17 @@ void UIFactoryManager::OnDisable() {
 void UIFactoryManager::Subscribe(bool on) {
   const Factory& f = Of(subscribed_);
   if (on) {
-    f.onHopperLevel.Subscribe(this, &UIFactoryManager::UpdateCapacity);
-    f.onPileLevel.Subscribe(this, &UIFactoryManager::UpdateStack);
+    f.hopperLevel().OnChange()->Subscribe(this, &UIFactoryManager::UpdateCapacity);
+    f.pileLevel().OnChange()->Subscribe(this, &UIFactoryManager::UpdateStack);
   } else {
-    f.onHopperLevel.Unsubscribe(this, &UIFactoryManager::UpdateCapacity);
-    f.onPileLevel.Unsubscribe(this, &UIFactoryManager::UpdateStack);
+    f.hopperLevel().OnChange()->Unsubscribe(this, &UIFactoryManager::UpdateCapacity);
+    f.pileLevel().OnChange()->Unsubscribe(this, &UIFactoryManager::UpdateStack);
   }
 }
 
 void UIFactoryManager::LockFarmer(bool value) const {
   if (AreaContext* ctx = AreaContext::Instance())
-    ctx->LockWalkers({Of(subscribed_).onRanch ? SceneType::Ranch : SceneType::Farm}, value);
+    ctx->LockWalkers({Goods::Of(Of(subscribed_).product).area.value_or(SceneType::Farm)}, value);
 }
 
 void UIFactoryManager::UpdateCapacity(int level) {
@@ -133,9 +108,9 @@ void UIFactoryManager::UpdateStack(int level) {
 void UIFactoryManager::CHECK_COIN_OTHER_BUTTON() {
   const Factory& f = Of(fieldType);
   const int32_t coins = U::Coins;
-  if (f.hopperLevel < kMaxLevel && capacityButtonUpgrade)
+  if (f.hopperLevel() < kMaxLevel && capacityButtonUpgrade)
     capacityButtonUpgrade->SetButtonEnable(coins >= PriceCapacity);
-  if (f.pileLevel < kMaxLevel && stackButtonUpgrade)
+  if (f.pileLevel() < kMaxLevel && stackButtonUpgrade)
     stackButtonUpgrade->SetButtonEnable(coins >= PriceStack);
 }
 
@@ -143,14 +118,14 @@ void UIFactoryManager::OnButtonCapacityUpClicked() {
   if (U::Coins < PriceCapacity) return;
   PlaySE(Define::SE_BUTTON);
   U::Coins -= PriceCapacity;
-  Of(fieldType).hopperLevel += 1;
+  Of(fieldType).hopperLevel() += 1;
 }
 
 void UIFactoryManager::OnButtonStackUpClicked() {
   if (U::Coins < PriceStack) return;
   PlaySE(Define::SE_BUTTON);
   U::Coins -= PriceStack;
-  Of(fieldType).pileLevel += 1;
+  Of(fieldType).pileLevel() += 1;
 }
 
 void UIFactoryManager::OnButtonCloseBarnUIClicked() {

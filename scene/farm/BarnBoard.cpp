@@ -7,9 +7,8 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMesh.h"
-#include "game/core/FieldType.h"
+#include "game/core/Goods.h"
 #include "game/farm/StoreOfFarm.h"
-#include "scene/farm/FarmLooks.h"
 #include "scene/kit/SceneKit.h"
 
 namespace {
@@ -85,13 +84,13 @@ StoreOfFarm& BuildBarnBoard(nf::Scene& s, nf::Transform& parent, SceneType area)
         s.CreateObject("itemList[" + std::to_string(i) + "]", &gridObj.transform());
     nf::RectTransform::Of(entry).SetSizeDelta(nf::Vec2(2.f, kEntryHeight));
     entry.SetActive(false);
-    const KindLook look = LookOf(kinds[i]);
-    Prop(s, "icon", look.produce, entry.transform(), nf::Vec3(-0.6f, -0.15f, -0.1f), 0.f, 1.2f,
-         look.tint);
+    const Good& good = Goods::Of(kinds[i]);
+    Prop(s, "icon", std::string(good.look.produce), entry.transform(),
+         nf::Vec3(-0.6f, -0.15f, -0.1f), 0.f, 1.2f, Hex(good.look.tint));
     nf::GameObject& name = s.CreateObject("name", &entry.transform());
     name.transform().localPosition = nf::Vec3(0.25f, 0, -0.1f);
     auto& text = name.AddComponent<nf::TextMesh>();
-    text.text = KindName(kinds[i]);
+    text.text = good.name.Get();
     text.color = Hex(0x5A3418);
     text.lineHeight = 0.32f;
     board.itemList.emplace_back(&entry);

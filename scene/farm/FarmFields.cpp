@@ -11,10 +11,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/Tag.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
-#include "scene/farm/FarmLooks.h"
 #include "scene/farm/FarmTemplates.h"
 #include "scene/kit/SceneKit.h"
 
@@ -23,7 +23,7 @@ namespace {
 // A field's plots sit one unit apart; the field's scale makes them this wide in the world.
 constexpr float kFieldScale = 1.3f;
 
-bool IsSea(FieldType kind) { return kind >= FieldType::Rong && kind <= FieldType::Cua; }
+bool IsSea(FieldType kind) { return Goods::Of(kind).group == GoodGroup::Sea; }
 
 // A widget lying flat on the ground, its top toward +z (away from the camera).
 nf::GameObject& FlatWidget(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at,
@@ -54,11 +54,13 @@ TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldT
   info.transform().localPosition = signAt;
   info.transform().localScale = nf::Vec3(1.5f);
   Prop(s, "board", "farm_sign", info.transform(), nf::Vec3(0.f));
-  Prop(s, "produce", LookOf(kind).produce, info.transform(), nf::Vec3(0.55f, 1.5f, 0), -20.f, 1.3f);
+  const Good& good = Goods::Of(kind);
+  Prop(s, "produce", std::string(good.look.produce), info.transform(), nf::Vec3(0.55f, 1.5f, 0),
+       -20.f, 1.3f);
   nf::GameObject& name = s.CreateObject("name", &info.transform());
   name.transform().localPosition = nf::Vec3(-0.1f, 1.15f, -0.15f);
   auto& text = name.AddComponent<nf::TextMesh>();
-  text.text = KindName(kind);
+  text.text = good.name.Get();
   text.color = Hex(0x5A3418);
   text.lineHeight = 0.42f;
   group.fieldInfo = &info;

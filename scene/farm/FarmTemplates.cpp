@@ -5,57 +5,60 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/Tag.h"
 #include "game/farm/Fruit.h"
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
 #include "game/farm/TheSeed.h"
 #include "scene/characters/CarriedPieces.h"
-#include "scene/farm/FarmLooks.h"
 #include "scene/kit/SceneKit.h"
 
 namespace {
 
-constexpr int kProducingKinds = 14;
+// Kinds 0 to 13 grow on lands.
+constexpr size_t kProducingKinds = 14;
 
 // A look the plant shows and hides (and scales); its model sits in a child, so that the code's
 // sizes (2, or 1 for the mushroom) show the model at the size it was made.
-nf::GameObject& Look(nf::Scene& s, const char* name, nf::Transform& plant, const char* model,
+nf::GameObject& Look(nf::Scene& s, const char* name, nf::Transform& plant, std::string_view model,
                      float modelScale, nf::Color tint) {
   nf::GameObject& look = s.CreateObject(name, &plant);
   look.SetActive(false);
-  Prop(s, "mesh", model, look.transform(), nf::Vec3(0.f), 0.f, modelScale, tint);
+  Prop(s, "mesh", std::string(model), look.transform(), nf::Vec3(0.f), 0.f, modelScale, tint);
   return look;
 }
 
 nf::GameObject& BuildSeed(nf::Scene& s, nf::Transform* parent, FieldType kind) {
-  const KindLook lookOf = LookOf(kind);
+  const GoodLook& lookOf = Goods::Of(kind).look;
+  const nf::Color tint = Hex(lookOf.tint);
   nf::GameObject& o = s.CreateObject("TheSeed", parent);
   o.SetActive(false);
   TheSeed& plant = o.AddComponent<TheSeed>();
   plant.seedType = kind;
-  plant.NeedIgnoreWatering = *lookOf.young == '\0';
+  plant.NeedIgnoreWatering = lookOf.young.empty();
   nf::Transform& t = o.transform();
-  plant.seed = &Look(s, "seed", t, "farm_seeds", 1.f, lookOf.tint);
+  plant.seed = &Look(s, "seed", t, "farm_seeds", 1.f, tint);
   // Growing looks are scaled to 2 (the mushroom's to 1); ripe-at-once looks keep scale 1. The
   // crops fill a little more than their plot.
   const float grown = plant.NeedIgnoreWatering ? 1.f : kind == FieldType::Nam ? 1.25f : 0.62f;
   if (!plant.NeedIgnoreWatering) {
     // Young mushrooms are buttons of the grown ones.
     const float young = kind == FieldType::Nam ? 0.55f : grown;
-    plant.littleTree = &Look(s, "littleTree", t, lookOf.young, young, lookOf.tint);
+    plant.littleTree = &Look(s, "littleTree", t, lookOf.young, young, tint);
   }
-  plant.growUpTree = &Look(s, "growUpTree", t, lookOf.ripe, grown, lookOf.tint);
+  plant.growUpTree = &Look(s, "growUpTree", t, lookOf.ripe, grown, tint);
   return o;
 }
 
 nf::GameObject& BuildFruit(nf::Scene& s, nf::Transform* parent, FieldType kind) {
-  const KindLook lookOf = LookOf(kind);
+  const GoodLook& lookOf = Goods::Of(kind).look;
   nf::GameObject& o = s.CreateObject("Fruit", parent);
   o.SetActive(false);
   o.tag = Tag::Fruit;
   // The model is sized in its child, so that a scale of 1 is the piece's natural size.
-  Prop(s, "mesh", lookOf.produce, o.transform(), nf::Vec3(0.f), 0.f, 1.4f, lookOf.tint);
+  Prop(s, "mesh", std::string(lookOf.produce), o.transform(), nf::Vec3(0.f), 0.f, 1.4f,
+       Hex(lookOf.tint));
   o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.25f, 0), nf::Vec3(0.5f));
   o.AddComponent<nf::Rigidbody>();
   o.AddComponent<Fruit>().fruitType = kind;
@@ -72,7 +75,9 @@ nf::GameObject& BuildLand(nf::Scene& s, nf::Transform* parent) {
   return o;
 }
 
-void RegisterAnimal(const char* path, const char* model, int count, nf::Color tint) {
+// The herd that stands on a bought field of the animal kind.
+void RegisterAnimal(FieldType kind, const char* model, int count, nf::Color tint) {
+  const std::string path(Goods::Of(kind).animalTemplate);
   nf::Scene::RegisterTemplate(path, [=](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
     nf::GameObject& herd = s.CreateObject("Animals", parent);
     for (int i = 0; i < count; ++i) {
@@ -86,42 +91,35 @@ void RegisterAnimal(const char* path, const char* model, int count, nf::Color ti
 
 }  // namespace
 
-std::string SeedTemplate(FieldType kind) {
-  return "Prefabs/SEED/" + std::string(FieldTypeName(kind));
-}
-std::string FruitTemplate(FieldType kind) {
-  return "Prefabs/FRUIT/" + std::string(FieldTypeName(kind));
-}
-
 void RegisterFarmTemplates() {
   nf::Scene::RegisterTemplate(TheField::kLandTemplate, BuildLand);
-  for (int i = 0; i < kProducingKinds; ++i) {
-    const auto kind = static_cast<FieldType>(i);
-    nf::Scene::RegisterTemplate(SeedTemplate(kind),
+  for (const Good& good : Goods::All()) {
+    if (good.seedTemplate.empty()) continue;
+    const FieldType kind = good.kind;
+    nf::Scene::RegisterTemplate(std::string(good.seedTemplate),
                                 [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
                                   return BuildSeed(s, parent, kind);
                                 });
-    nf::Scene::RegisterTemplate(FruitTemplate(kind),
+    nf::Scene::RegisterTemplate(std::string(good.produceTemplate),
                                 [kind](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
                                   return BuildFruit(s, parent, kind);
                                 });
   }
   // The body-less pieces are the carried ones: one look on the farmer's back and in the bar.
   RegisterCarriedPieces();
-  RegisterAnimal("Prefabs/RANCH/TrungGa", "chicken", 2, {});
-  RegisterAnimal("Prefabs/RANCH/ThitGa", "chicken", 2, Hex(0xE9C9A0));
-  RegisterAnimal("Prefabs/RANCH/ThitHeo", "pig", 1, {});
-  RegisterAnimal("Prefabs/RANCH/ThitBo", "cow", 1, {});
+  RegisterAnimal(FieldType::TrungGa, "chicken", 2, {});
+  RegisterAnimal(FieldType::ThitGa, "chicken", 2, Hex(0xE9C9A0));
+  RegisterAnimal(FieldType::ThitHeo, "pig", 1, {});
+  RegisterAnimal(FieldType::SuaBo, "cow", 1, {});
 }
 
 void FillFarmRegistries(AreaContext& context) {
   for (auto* list : {&context.SeedList, &context.FruitList, &context.FruitListNoBody})
     if (list->size() < kProducingKinds) list->resize(kProducingKinds);
-  for (int i = 0; i < kProducingKinds; ++i) {
-    const auto kind = static_cast<FieldType>(i);
-    const auto at = static_cast<size_t>(i);
-    context.SeedList[at] = SeedTemplate(kind);
-    context.FruitList[at] = FruitTemplate(kind);
-    context.FruitListNoBody[at] = CarriedPieceTemplate(kind);
+  for (size_t at = 0; at < kProducingKinds; ++at) {
+    const Good& good = Goods::All()[at];
+    context.SeedList[at] = good.seedTemplate;
+    context.FruitList[at] = good.produceTemplate;
+    context.FruitListNoBody[at] = good.pieceTemplate;
   }
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
-#include "game/core/FieldType.h"
+#include "game/core/Goods.h"
 #include "game/core/Tag.h"
 #include "game/delivery/CarManager.h"
 #include "game/delivery/CarTrigger.h"
@@ -64,47 +64,6 @@ void RegisterTemplates() {
   model(kPhoMaiTemplate, "storage_phomai", 1.f);
 }
 
-const char* KindName(FieldType kind) {
-  switch (kind) {
-    case FieldType::LuaMi:
-      return Localized("こむぎ", "小麦");
-    case FieldType::Gia:
-      return Localized("もやし", "豆芽");
-    case FieldType::BapCai:
-      return Localized("キャベツ", "白菜");
-    case FieldType::Bap:
-      return Localized("コーン", "玉米");
-    case FieldType::Nam:
-      return Localized("きのこ", "蘑菇");
-    case FieldType::Ot:
-      return Localized("とうがらし", "辣椒");
-    case FieldType::TrungGa:
-      return Localized("たまご", "鸡蛋");
-    case FieldType::ThitGa:
-      return Localized("とりにく", "鸡肉");
-    case FieldType::ThitHeo:
-      return Localized("ぶたにく", "猪肉");
-    case FieldType::SuaBo:
-      return Localized("ぎゅうにゅう", "牛奶");
-    case FieldType::Rong:
-      return Localized("わかめ", "海带");
-    case FieldType::Muc:
-      return Localized("イカ", "鱿鱼");
-    case FieldType::Tom:
-      return Localized("エビ", "虾");
-    case FieldType::Cua:
-      return Localized("カニ", "螃蟹");
-    case FieldType::VatMi:
-      return Localized("めん", "面条");
-    case FieldType::PhoMai:
-      return Localized("チーズ", "奶酪");
-    case FieldType::Bo:
-      return Localized("バター", "黄油");
-    default:
-      return "";
-  }
-}
-
 nf::TextMesh& WorldText(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
                         const std::string& text, float lineHeight, nf::Color color) {
   nf::GameObject& o = s.CreateObject(name, &parent);
@@ -125,7 +84,8 @@ void Sign(nf::Scene& s, nf::Transform& parent, Vec3 local, SceneType area, Field
       s.CreateObject("ItemKho[" + std::string(FieldTypeName(kind)) + "]", &parent);
   sign.SetActive(false);
   sign.transform().localPosition = local;
-  WorldText(s, "Name", sign.transform(), Vec3(0, 0.5f, 0), KindName(kind), 0.38f, nf::Color{});
+  WorldText(s, "Name", sign.transform(), Vec3(0, 0.5f, 0), Goods::Of(kind).name.Get(), 0.38f,
+            nf::Color{});
   nf::GameObject& board = s.CreateObject("Board", &sign.transform());
   board.transform().localRotation = kFacingCamera;
   board.transform().localScale = Vec3(kWidgetScale);

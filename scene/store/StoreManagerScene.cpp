@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/characters/Animator.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/ItemAmountManager.h"
@@ -54,7 +55,7 @@ void Card(Image& im, Color edge, Color top, Color bottom, float radius) {
 }
 
 // A good's icon: a disc of its colour with a lighter highlight.
-void Good(Image& im, Color c) {
+void PaintGood(Image& im, Color c) {
   const Vec2 s = SizeOf(im);
   const Vec2 centre = s * 0.5f;
   im.Shape([=](Vec2 p) { return Image::Circle(p, centre, s.x * 0.5f - 1); }, Hex(0x4A2A12));
@@ -130,30 +131,8 @@ void RegisterStoreSprites() {
       [](Image& im) { Card(im, Hex(0x6B3A16), Hex(0xC98A4B), Hex(0xA8672E), 12); }, 12);
 }
 
-// The goods of the stock panel's rows, in row order: the icon colour and the name.
-struct GoodLook {
-  uint32_t color;
-  const char* japanese;
-  const char* other;
-};
-constexpr std::array<GoodLook, StoreItemAmountManager::kRows> kGoods{{
-    {0xF2D27A, "めん", "面条"},
-    {0xF4F1DC, "もやし", "豆芽"},
-    {0x8CCB5E, "キャベツ", "卷心菜"},
-    {0xF5C531, "コーン", "玉米"},
-    {0xA8744A, "きのこ", "蘑菇"},
-    {0xE0402A, "とうがらし", "辣椒"},
-    {0xFFF3E0, "たまご", "鸡蛋"},
-    {0xE8A877, "とりにく", "鸡肉"},
-    {0xF08C8C, "ぶたにく", "猪肉"},
-    {0xFFD45A, "チーズ", "奶酪"},
-    {0xFFF0A8, "バター", "黄油"},
-    {0x2F6E3A, "のり", "海苔"},
-    {0xF2B8C6, "イカ", "鱿鱼"},
-    {0xFF7F50, "エビ", "虾"},
-    {0xD9452B, "カニ", "螃蟹"},
-}};
-
+// The good of a stock panel row.
+const Good& RowGood(size_t i) { return Goods::Of(StoreItemAmountManager::RowKinds[i]); }
 std::string GoodSprite(size_t i) { return "stock_icon_" + std::to_string(i); }
 
 void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
@@ -232,9 +211,9 @@ void Caution(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
 }
 
 void StockPanel(nf::Scene& s, nf::Transform& hud) {
-  for (size_t i = 0; i < kGoods.size(); ++i) {
-    const Color c = Hex(kGoods[i].color);
-    nf::SpriteLibrary::Register(GoodSprite(i), 24, 24, [c](Image& im) { Good(im, c); });
+  for (size_t i = 0; i < StoreItemAmountManager::RowKinds.size(); ++i) {
+    const Color c = Hex(RowGood(i).iconColor);
+    nf::SpriteLibrary::Register(GoodSprite(i), 24, 24, [c](Image& im) { PaintGood(im, c); });
   }
   nf::GameObject& panel =
       Widget(s, "StoreItemAmountManager", hud, Vec2(0, 1), Vec2(98, -340), Vec2(170, 0));
@@ -264,7 +243,7 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
   grid.constraint = nf::Grid::Constraint::FixedColumnCount;
   grid.constraintCount = 1;
   manager.myGrid = &grid;
-  for (size_t i = 0; i < kGoods.size(); ++i) {
+  for (size_t i = 0; i < StoreItemAmountManager::RowKinds.size(); ++i) {
     nf::GameObject& row = Widget(s, "ItemList[" + std::to_string(i) + "]", rows.transform(),
                                  kCentre, Vec2(0), Vec2(150, 28));
     row.SetActive(false);
@@ -274,8 +253,8 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
     AddSprite(Widget(s, "Icon", row.transform(), Vec2(0, 0.5f), Vec2(17, 0), Vec2(24, 24)),
               GoodSprite(i))
         .raycastTarget = false;
-    LeftLabel(s, "Name", row.transform(), Vec2(-10, 0), Vec2(70, 28),
-              Localized(kGoods[i].japanese, kGoods[i].other), 16, kInk);
+    LeftLabel(s, "Name", row.transform(), Vec2(-10, 0), Vec2(70, 28), RowGood(i).name.Get(), 16,
+              kInk);
     nf::Label& amount = *Text(s, "amountLabel", row.transform(), Vec2(44, 0), Vec2(56, 28), "0", 20,
                               Color{}, 2.5f, kOutline)
                              .GetComponent<nf::Label>();

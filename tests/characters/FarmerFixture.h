@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/characters/MainPlayer.h"
 #include "game/characters/Player.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/UIBarnManager.h"
@@ -44,8 +45,7 @@ class FarmerFixture : public nf::test::GameFixture<> {
     nf::Transform& at = root.transform();
 
     auto& gm = scene->CreateObject("GameManager", &at).AddComponent<GameManager>();
-    for (int k = 0; k <= static_cast<int>(FieldType::DefaultAll); ++k)
-      gm.FruitListNoBody.push_back(CarriedPieceTemplate(static_cast<FieldType>(k)));
+    for (const Good& good : Goods::All()) gm.FruitListNoBody.emplace_back(good.pieceTemplate);
 
     AddGroundAndCamera(at, kFarm, 90);
 

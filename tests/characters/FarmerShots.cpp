@@ -10,6 +10,7 @@
 #include "game/characters/CameraFollow.h"
 #include "game/characters/Player.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/FarmPlayer.h"
@@ -35,8 +36,7 @@ int main() {
   nf::GameObject& root = s.CreateObject("Game");
   root.SetActive(false);
   auto& gm = s.CreateObject("GameManager", &root.transform()).AddComponent<AreaContext>();
-  for (int k = 0; k <= static_cast<int>(FieldType::DefaultAll); ++k)
-    gm.FruitListNoBody.push_back(CarriedPieceTemplate(static_cast<FieldType>(k)));
+  for (const Good& good : Goods::All()) gm.FruitListNoBody.emplace_back(good.pieceTemplate);
   nf::GameObject& farm = s.CreateObject("Farm", &root.transform());
   farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
   Slab(s, "FarmGround", farm.transform(), nf::Vec3(0), nf::Vec3(60, 1, 60), Hex(0x86C25E), true);

@@ -4,11 +4,12 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/TextMesh.h"
+#include "game/core/Goods.h"
 #include "game/core/PrefsUtility.h"
 #include "game/farm/Fruit.h"
 #include "game/farm/StoreOfFarm.h"
-#include "scene/farm/BarnBoard.h"
 #include "scene/characters/CarriedPieces.h"
+#include "scene/farm/BarnBoard.h"
 #include "scene/farm/FarmTemplates.h"
 #include "tests/farm/FarmFixture.h"
 
@@ -18,7 +19,7 @@ namespace {
 using ProduceTest = FarmFixture;
 
 Fruit& Throw(nf::Scene& s, nf::Vec3 from, bool isStaff) {
-  nf::GameObject* obj = s.Instantiate(FruitTemplate(FieldType::Bap));
+  nf::GameObject* obj = s.Instantiate(std::string(Goods::Of(FieldType::Bap).produceTemplate));
   obj->SetActive(true);
   Fruit& fruit = *obj->GetComponent<Fruit>();
   fruit.ThuHoach(from, FieldType::Bap, isStaff);
@@ -62,7 +63,7 @@ TEST_F(ProduceTest, ABarIngredientOfAKindNeverGrownDisappears) {
   Launch();
   PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(FieldType::Gia), 1);
   auto ingredient = [&](FieldType kind) {
-    nf::GameObject* obj = scene->Instantiate(CarriedPieceTemplate(kind));
+    nf::GameObject* obj = scene->Instantiate(std::string(Goods::Of(kind).pieceTemplate));
     obj->GetComponent<Fruit>()->IsFruitOfBar = true;
     obj->SetActive(true);
     return nf::Handle<nf::GameObject>(obj);
