@@ -117,9 +117,12 @@ void WireFarmArea(SceneContext& ctx) {
   arrow.AddComponent<nf::MeshRenderer>("walker_arrow");
   arrow.SetActive(false);
   farmer->ArrowTut = &arrow;
-  // The upgrade pads the game level reveals: the barn's and the noodle factory's.
+  // The upgrade pads the game level reveals: the barn's and the noodle factory's. Hidden until
+  // then: the level only ever shows them, once two kinds are bought (or the tutorial asks).
   ctx.gameManager.barnUpgradeTrigger = farmer->storeOfFarmTrigger;
   if (farmer->nhaMayMi) ctx.gameManager.factoryUpgradeTrigger = farmer->nhaMayMi->vendorPoint;
+  SetActive(ctx.gameManager.barnUpgradeTrigger, false);
+  SetActive(ctx.gameManager.factoryUpgradeTrigger, false);
 }
 
 nf::GameObject* Under(nf::Transform& root, const char* name) {

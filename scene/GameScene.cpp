@@ -36,6 +36,7 @@ void BuildGameScene(nf::Scene& scene) {
   BuildBarArea(ctx);
   BuildHud(ctx);
   BuildVendors(ctx);
+  HangBarnBoards(ctx);
   WireFarmArea(ctx);
   WireRanchArea(ctx);
   WireSeaArea(ctx);

@@ -45,6 +45,9 @@ void BuildSeaArea(SceneContext& ctx);
 void BuildStoreArea(SceneContext& ctx);
 void BuildBarArea(SceneContext& ctx);
 void BuildHud(SceneContext& ctx);
+// The board beside each production area's barn, linked to the barn window, and the icons on it
+// that unloaded pieces fly to.
+void HangBarnBoards(SceneContext& ctx);
 // After the interface exists: the three vendors and the sell popup they share.
 void BuildVendors(SceneContext& ctx);
 // After the interface exists: hands the walkers what lives elsewhere in the scene.
