@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/bar/Brothery.h"
 #include "game/core/Define.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/flow/AreaStatusNotify.h"
 #include "game/flow/ButtonGoToBar.h"
@@ -118,8 +119,9 @@ CoinManager& BuildTopBar(SceneContext& ctx) {
   nf::GameObject& level =
       Widget(s, "GameLevel", ctx.hud, Vec2(1, 1), Vec2(-120, -52), Vec2(200, 54));
   AddSprite(level, "pill").raycastTarget = false;
-  nf::GameObject& levelText = Text(s, "gameLevelText", level.transform(), Vec2(0), Vec2(190, 46),
-                                   "游戏等级.1", 28, Hex(0xFFE36B), 3, kOutline);
+  nf::GameObject& levelText =
+      Text(s, "gameLevelText", level.transform(), Vec2(0), Vec2(190, 46),
+           Texts::GameLevelLabel.Format("1"), 28, Hex(0xFFE36B), 3, kOutline);
   gm.gameLevelText = levelText.GetComponent<nf::Label>();
   gm.HideOnBarList.push_back(&level);
 
@@ -140,8 +142,8 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
   MakeButton(b, "btn_cook");
   nf::GameObject& icon = Widget(s, "Icon", b.transform(), kCentre, Vec2(0, 6), Vec2(72, 72));
   AddSprite(icon, "icon_bowl").raycastTarget = false;
-  Text(s, "Caption", b.transform(), Vec2(0, -40), Vec2(120, 32), Localized("ラーメン", "拉面店"),
-       22, nf::Color{}, 2.5f, Hex(0x7A2A00));
+  Text(s, "Caption", b.transform(), Vec2(0, -40), Vec2(120, 32), Texts::BarButton.Get(), 22,
+       nf::Color{}, 2.5f, Hex(0x7A2A00));
 
   nf::GameObject& timeGroup =
       Widget(s, "timeGroup", b.transform(), kBottom, Vec2(0, -22), Vec2(104, 36));
@@ -161,9 +163,8 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
       Widget(s, "tutorialPop", b.transform(), kCentre, Vec2(-200, -10), Vec2(260, 96));
   tutorialPop.SetActive(false);
   AddSprite(tutorialPop, "bubble").raycastTarget = false;
-  Text(s, "Text", tutorialPop.transform(), Vec2(0, 6), Vec2(236, 70),
-       Localized("ラーメン屋がオープン！\nタップして料理しよう", "拉面店开张啦！\n点击去做一碗面"),
-       22, kInk);
+  Text(s, "Text", tutorialPop.transform(), Vec2(0, 6), Vec2(236, 70), Texts::BarOpened.Get(), 22,
+       kInk);
 
   // Button, sprite and look first: the script finds them when it wakes.
   auto& script = b.AddComponent<ButtonGoToBar>();
@@ -197,13 +198,17 @@ void BuildBottomBar(SceneContext& ctx) {
   gm.GridButton = &grid;
 
   nf::Transform& row = gridObj.transform();
-  nf::GameObject& farm = AreaButton(ctx, row, 0, "icon_farm", Localized("農場", "农场"),
+  nf::GameObject& farm = AreaButton(ctx, row, 0, "icon_farm",
+                                    Texts::AreaNames[static_cast<size_t>(SceneType::Farm)].Get(),
                                     &GameManager::OnButtonFarmClick);
-  nf::GameObject& ranch = AreaButton(ctx, row, 1, "icon_ranch", Localized("牧場", "牧场"),
+  nf::GameObject& ranch = AreaButton(ctx, row, 1, "icon_ranch",
+                                     Texts::AreaNames[static_cast<size_t>(SceneType::Ranch)].Get(),
                                      &GameManager::OnButtonRanchClick);
-  nf::GameObject& sea =
-      AreaButton(ctx, row, 2, "icon_sea", Localized("海", "海域"), &GameManager::OnButtonSeaClick);
-  AreaButton(ctx, row, 3, "icon_store", Localized("お店", "店铺"),
+  nf::GameObject& sea = AreaButton(ctx, row, 2, "icon_sea",
+                                   Texts::AreaNames[static_cast<size_t>(SceneType::Sea)].Get(),
+                                   &GameManager::OnButtonSeaClick);
+  AreaButton(ctx, row, 3, "icon_store",
+             Texts::AreaNames[static_cast<size_t>(SceneType::Store)].Get(),
              &GameManager::OnButtonStoreClick);
   gm.lockIconRanch = &LockIcon(s, "lockIconRanch", ranch);
   gm.lockIconSea = &LockIcon(s, "lockIconSea", sea);
@@ -234,8 +239,8 @@ void BuildBottomBar(SceneContext& ctx) {
   nf::Tween::MoveLocal(dragHand, dragHand.transform().localPosition + nf::Vec3(120, 0, 0), 0.9f)
       ->SetEase(nf::Ease::InOutSine)
       ->SetLoops(-1, nf::LoopType::Yoyo);
-  Text(s, "Text", drag.transform(), Vec2(0, -50), Vec2(320, 40),
-       Localized("画面をスライドして移動", "滑动屏幕来移动"), 28, nf::Color{}, 3, kOutline);
+  Text(s, "Text", drag.transform(), Vec2(0, -50), Vec2(320, 40), Texts::DragToMove.Get(), 28,
+       nf::Color{}, 3, kOutline);
   gm.dragTUT = &drag;
 }
 
@@ -251,7 +256,7 @@ void BuildAreaStatusNotify(SceneContext& ctx) {
                          .GetComponent<nf::Label>();
   notify.messageText = Text(s, "messageText", at, Vec2(0, 18), Vec2(380, 80), "", 30, kInk)
                            .GetComponent<nf::Label>();
-  CaptionButton(s, "ButtonOK", at, Vec2(0, -90), "btn_green", "OK", Hex(0x1F4F0C))
+  CaptionButton(s, "ButtonOK", at, Vec2(0, -90), "btn_green", Texts::Ok.Get(), Hex(0x1F4F0C))
       .GetComponent<nf::Button>()
       ->onClick.Subscribe(&notify, &AreaStatusNotify::OnButtonOKClicked);
   ctx.gameManager.areaStatusNotify = &notify;
@@ -287,8 +292,7 @@ void BuildLevelUpPopup(SceneContext& ctx) {
                                Hex(0xFFD34D), 5, Hex(0x9A3A05));
   manager.textLevelUp = title.GetComponent<nf::Label>();
   auto& localize = title.AddComponent<FastLocalizeLabel>();
-  localize.japanese = "レベルアップ！";
-  localize.other = "LEVEL UP!";
+  localize.text = Texts::LevelUp;
   manager.fastLocalizeLabel = &localize;
 
   nf::GameObject& card = Widget(s, "BonusCard", at, kCentre, Vec2(0, -50), Vec2(300, 84));
@@ -301,7 +305,7 @@ void BuildLevelUpPopup(SceneContext& ctx) {
   AddSprite(coin, "coin").raycastTarget = false;
 
   nf::GameObject& get = CaptionButton(s, "buttonGet", at, Vec2(0, -150), "btn_green",
-                                      Localized("受け取る", "领取"), Hex(0x1F4F0C));
+                                      Texts::Receive.Get(), Hex(0x1F4F0C));
   get.GetComponent<nf::Button>()->onClick.Subscribe(&manager,
                                                     &LevelUpManager::OnButtonCloseClicked);
   get.SetActive(false);
@@ -330,12 +334,11 @@ PopupViewAds& BuildPopupViewAds(SceneContext& ctx) {
   nf::GameObject& main = *panel;
   nf::GameObject& icon = Widget(s, "Icon", main.transform(), kCentre, Vec2(0, 92), Vec2(96, 96));
   AddSprite(icon, "icon_bowl").raycastTarget = false;
-  Text(s, "Text", main.transform(), Vec2(0, 0), Vec2(380, 80),
-       Localized("動画を見てすぐにラーメン屋へ！", "观看视频，\n马上去拉面店！"), 30, kInk);
+  Text(s, "Text", main.transform(), Vec2(0, 0), Vec2(380, 80), Texts::BarPassOffer.Get(), 30, kInk);
   auto& ads = popup.AddComponent<PopupViewAds>();
   ads.mainChild = &main;
   CaptionButton(s, "ButtonViewAds", main.transform(), Vec2(0, -100), "btn_orange",
-                Localized("動画を見る", "观看视频"), Hex(0x6E3503))
+                Texts::WatchVideo.Get(), Hex(0x6E3503))
       .GetComponent<nf::Button>()
       ->onClick.Subscribe(&ads, &PopupViewAds::OnButtonViewAds);
   nf::GameObject& close = ButtonWidget(s, "ButtonClosePopup", main.transform(), Vec2(1, 1),
@@ -355,8 +358,8 @@ void BuildBarControls(SceneContext& ctx) {
   nf::GameObject& sign =
       Widget(s, "BarSign", barHud.transform(), kTop, Vec2(0, -130), Vec2(260, 64));
   AddSprite(sign, "btn_orange").raycastTarget = false;
-  Text(s, "Text", sign.transform(), Vec2(0, 4), Vec2(250, 56), Localized("ラーメン屋", "拉面店"),
-       34, nf::Color{}, 3, Hex(0x6E3503));
+  Text(s, "Text", sign.transform(), Vec2(0, 4), Vec2(250, 56), Texts::BarSign.Get(), 34,
+       nf::Color{}, 3, Hex(0x6E3503));
   ButtonWidget(s, "ButtonQuitBar", barHud.transform(), Vec2(0, 1), Vec2(64, -140), Vec2(68, 68),
                "btn_close")
       .GetComponent<nf::Button>()
@@ -370,11 +373,11 @@ void BuildBarControls(SceneContext& ctx) {
   Brothery& bar = *ctx.brothery;
   bar.quitBarPopup = &popup;
   bar.quitBarPopupText = text.GetComponent<nf::Label>();
-  CaptionButton(s, "ButtonQuitBarYes", at, Vec2(-100, -100), "btn_orange", Localized("はい", "是"),
+  CaptionButton(s, "ButtonQuitBarYes", at, Vec2(-100, -100), "btn_orange", Texts::Yes.Get(),
                 Hex(0x6E3503))
       .GetComponent<nf::Button>()
       ->onClick.Subscribe(&bar, &Brothery::OnButtonQuitBarClick);
-  CaptionButton(s, "ButtonQuitBarNo", at, Vec2(100, -100), "btn_green", Localized("いいえ", "否"),
+  CaptionButton(s, "ButtonQuitBarNo", at, Vec2(100, -100), "btn_green", Texts::No.Get(),
                 Hex(0x1F4F0C))
       .GetComponent<nf::Button>()
       ->onClick.Subscribe(&bar, &Brothery::OnButtonClosePopupClick);
@@ -401,8 +404,8 @@ void BuildTitle(SceneContext& ctx) {
   Shade(s, title.transform(), 0.35f);
 
   nf::GameObject& logo = Widget(s, "Logo", title.transform(), kTop, Vec2(0, -270), Vec2(500, 240));
-  Text(s, "LogoText", logo.transform(), Vec2(0, 30), Vec2(500, 120),
-       Localized("ラーメン農場", "拉面农场"), 84, Hex(0xFFD34D), 7, Hex(0x7A2A00));
+  Text(s, "LogoText", logo.transform(), Vec2(0, 30), Vec2(500, 120), Texts::GameTitle.Get(), 84,
+       Hex(0xFFD34D), 7, Hex(0x7A2A00));
   Text(s, "LogoSub", logo.transform(), Vec2(0, -60), Vec2(500, 60), "NOODLE FARM", 40, kCream, 4,
        Hex(0x7A2A00));
   nf::GameObject& bowl =
@@ -411,8 +414,8 @@ void BuildTitle(SceneContext& ctx) {
 
   nf::GameObject& play = ButtonWidget(s, "TitleButtonPlay", title.transform(), kBottom,
                                       Vec2(0, kBannerHeight + 200), Vec2(300, 112), "btn_green");
-  Text(s, "Text", play.transform(), Vec2(0, 6), Vec2(280, 90), Localized("スタート", "开始游戏"),
-       46, nf::Color{}, 4, Hex(0x1F4F0C));
+  Text(s, "Text", play.transform(), Vec2(0, 6), Vec2(280, 90), Texts::Start.Get(), 46, nf::Color{},
+       4, Hex(0x1F4F0C));
   play.AddComponent<TitleButtonPlay>();
   nf::Tween::Scale(play, nf::Vec3(1.06f), 0.7f)
       ->SetEase(nf::Ease::InOutSine)
@@ -430,13 +433,13 @@ void BuildTitle(SceneContext& ctx) {
       Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 470));
   AddSprite(frame, "popup_bg");
   frame.transform().localScale = nf::Vec3(0.2f);
-  Text(s, "settingTitle", frame.transform(), Vec2(0, 180), Vec2(300, 60), Localized("設定", "设置"),
-       44, Hex(0xE2671B), 3, nf::Color{});
+  Text(s, "settingTitle", frame.transform(), Vec2(0, 180), Vec2(300, 60), Texts::Settings.Get(), 44,
+       Hex(0xE2671B), 3, nf::Color{});
   nf::Transform& at = frame.transform();
-  SettingRow<TitleButtonSound>(s, at, 90, "icon_sound", Localized("効果音", "音效"),
+  SettingRow<TitleButtonSound>(s, at, 90, "icon_sound", Texts::SoundEffects.Get(),
                                "TitleButtonSound");
-  SettingRow<TitleButtonBGM>(s, at, 10, "icon_music", Localized("BGM", "音乐"), "TitleButtonBGM");
-  SettingRow<TitleButtonVibrate>(s, at, -70, "icon_vibrate", Localized("振動", "震动"),
+  SettingRow<TitleButtonBGM>(s, at, 10, "icon_music", Texts::Music.Get(), "TitleButtonBGM");
+  SettingRow<TitleButtonVibrate>(s, at, -70, "icon_vibrate", Texts::Vibration.Get(),
                                  "TitleButtonVibrate");
   nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -160),
                                       Vec2(120, 56), TitleToggleButton::SpriteOff);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/characters/Animator.h"
+#include "game/core/Texts.h"
 #include "game/delivery/RanchVendorManager.h"
 #include "game/delivery/SeaVendorManager.h"
 #include "game/delivery/VendorManager.h"
@@ -86,10 +87,9 @@ void BuildVendors(SceneContext& ctx) {
   nf::GameObject& popup = PopupRoot(s, "popupUI", ctx.hud);
   nf::Transform& root = popup.transform();
   PopupFrame(s, root, "pop_upgrade_factory", Vec2(0));
-  PopupTitle(s, root, 280, Localized("しょうにん", "批发商"), 34);
+  PopupTitle(s, root, 280, Texts::VendorTitle.Get(), 34);
   nf::Button& close = CloseButton(s, "buttonClose", root, 300);
-  Text(s, "offer", root, Vec2(0, 120), Vec2(420, 90),
-       Localized("そうこのさくもつを\nまとめてかいます！", "仓库里的货\n我全包了！"), 30, kInk);
+  Text(s, "offer", root, Vec2(0, 120), Vec2(420, 90), Texts::VendorOffer.Get(), 30, kInk);
   nf::GameObject& coin = Widget(s, "coin", root, kCentre, Vec2(-72, 0), Vec2(64, 64));
   AddSprite(coin, "pop_coin").raycastTarget = false;
   // Read from its left end, which the code moves left as the price grows longer.
@@ -100,8 +100,8 @@ void BuildVendors(SceneContext& ctx) {
   nf::GameObject& sell = Widget(s, "buttonSell", root, kCentre, Vec2(0, -150), Vec2(220, 90));
   AddSprite(sell, "btn_green");
   nf::Button& sellButton = sell.AddComponent<nf::Button>();
-  Text(s, "buttonSellText", sell.transform(), Vec2(0, 4), Vec2(200, 70), Localized("うる", "出售"),
-       34, nf::Color{}, 2.5f, Hex(0x1F4F0C));
+  Text(s, "buttonSellText", sell.transform(), Vec2(0, 4), Vec2(200, 70), Texts::Sell.Get(), 34,
+       nf::Color{}, 2.5f, Hex(0x1F4F0C));
 
   nf::Transform* farm = ctx.world.Find("Farm");
   nf::Transform* ranch = ctx.world.Find("Ranch");

@@ -5,21 +5,15 @@
 #include "engine/ui/Label.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
+#include "game/core/Texts.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
 namespace {
-const char* AreaName(SceneType area) {
-  switch (area) {
-    case SceneType::Farm:
-      return "农场";
-    case SceneType::Ranch:
-      return "牧场";
-    case SceneType::Sea:
-      return "海域";
-    default:
-      return "店铺";
-  }
+// The area the quit question names; the bar itself counts as the shop.
+const LocalText& AreaName(SceneType area) {
+  const auto i = static_cast<size_t>(area);
+  return Texts::AreaNames[i < Texts::AreaNames.size() ? i : static_cast<size_t>(SceneType::Store)];
 }
 }  // namespace
 
@@ -32,13 +26,8 @@ void Brothery::ShowQuitBarPopup() {
   }
   if (quitBarPopupText) {
     AreaContext* ctx = AreaContext::Instance();
-    if (Define::IsJapanese()) {
-      quitBarPopupText->text = "本当に料理をやめますか？";
-      quitBarPopupText->fontPath = ctx->japaneseFont;
-    } else {
-      quitBarPopupText->text =
-          std::string("您想停止\n 烹饪进度并\n返回") + AreaName(ctx->previousSceneType) + "吗？";
-    }
+    quitBarPopupText->text = Texts::QuitBarQuestion.Format(AreaName(ctx->previousSceneType).Get());
+    if (Define::IsJapanese()) quitBarPopupText->fontPath = ctx->japaneseFont;
   }
   if (quitBarPopup) quitBarPopup->SetActive(true);
   IsShowingQuitPopup = true;

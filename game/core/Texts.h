@@ -1,16 +1,23 @@
 #pragma once
 // The game's user-facing text, each entry in both language sets: the Japanese one and the
 // default one, picked when the text is shown:
-//   label.text = Texts::ShopTitle.Get();
-// Keeping every player-facing string here means one good or button is called one way
-// everywhere, and a translation is changed in one place.
+//   label.text = Texts::StockTitle.Get();
+//   label.text = Texts::LevelLabel.Format(std::to_string(level));   // "等级.3"
+// Every label, sign and button of the game reads its text here, so one good or button is called
+// one way everywhere and a translation is changed in one place.
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "game/core/FormatText.h"
 
 struct LocalText {
   const char* japanese;
   const char* other;
   // The version of the player's language set (Define::IsJapanese()).
   const char* Get() const;
+  // That version with its "{0}" filled in.
+  std::string Format(std::string_view arg) const { return FormatText(Get(), arg); }
 };
 
 namespace Texts {
@@ -41,5 +48,85 @@ inline constexpr std::array<LocalText, 22> GoodNames{{
     {"肉味噌", "肉味噌"},
     {"", ""},
 }};
+
+// The areas, indexed by SceneType up to the store: the area buttons, and the place the bar's quit
+// question sends the player back to.
+inline constexpr std::array<LocalText, 4> AreaNames{{
+    {"農場", "农场"},
+    {"牧場", "牧场"},
+    {"海", "海域"},
+    {"お店", "店铺"},
+}};
+
+// Levels and limits.
+inline constexpr LocalText LevelLabel{"等级.{0}", "等级.{0}"};
+inline constexpr LocalText GameLevelLabel{"游戏等级.{0}", "游戏等级.{0}"};
+inline constexpr LocalText GameLevelMax{"游戏等级.最大", "游戏等级.最大"};
+inline constexpr LocalText Max{"MAX", "MAX"};
+inline constexpr LocalText Ok{"OK", "OK"};
+
+// Area notices and the level-up popup.
+inline constexpr LocalText RanchLockTitle{"牧場エリア", "牧场"};
+inline constexpr LocalText RanchLockMessage{"Level7でアンロックされます。", "解锁于等级7"};
+inline constexpr LocalText SeaLockTitle{"海エリア", "海域"};
+inline constexpr LocalText SeaLockMessage{"Level11でアンロックされます。", "解锁于等级11"};
+inline constexpr LocalText NewAreaTitle{"新しいエリア", "NEW AREA"};
+inline constexpr LocalText RanchUnlocked{"牧場エリアがアンロックされました！",
+                                         "Ranch area was unlocked"};
+inline constexpr LocalText SeaUnlocked{"海エリアがアンロックされました！", "Sea area was unlocked"};
+inline constexpr LocalText LevelUp{"レベルアップ！", "LEVEL UP!"};
+inline constexpr LocalText MaxLevelTitle{"最大レベルになりました", "YOU HAVE UNLOCKED\nMAX LEVEL"};
+inline constexpr LocalText Receive{"受け取る", "领取"};
+
+// The HUD and the title screen.
+inline constexpr LocalText DragToMove{"画面をスライドして移動", "滑动屏幕来移动"};
+inline constexpr LocalText GameTitle{"ラーメン農場", "拉面农场"};
+inline constexpr LocalText Start{"スタート", "开始游戏"};
+inline constexpr LocalText Settings{"設定", "设置"};
+inline constexpr LocalText SoundEffects{"効果音", "音效"};
+inline constexpr LocalText Music{"BGM", "音乐"};
+inline constexpr LocalText Vibration{"振動", "震动"};
+
+// The noodle bar's way in and out.
+inline constexpr LocalText BarButton{"ラーメン", "拉面店"};
+inline constexpr LocalText BarSign{"ラーメン屋", "拉面店"};
+inline constexpr LocalText BarOpened{"ラーメン屋がオープン！\nタップして料理しよう",
+                                     "拉面店开张啦！\n点击去做一碗面"};
+inline constexpr LocalText BarPassOffer{"動画を見てすぐにラーメン屋へ！",
+                                        "观看视频，\n马上去拉面店！"};
+inline constexpr LocalText WatchVideo{"動画を見る", "观看视频"};
+// {0}: the area the player came from.
+inline constexpr LocalText QuitBarQuestion{"本当に料理をやめますか？",
+                                           "您想停止\n 烹饪进度并\n返回{0}吗？"};
+inline constexpr LocalText Yes{"はい", "是"};
+inline constexpr LocalText No{"いいえ", "否"};
+
+// The barn's and the factories' upgrade popups.
+inline constexpr LocalText BarnUpgradeTitle{"アップグレード", "升级"};
+inline constexpr LocalText WalkSpeed{"いどうそくど", "移动速度"};
+inline constexpr LocalText CarryAmount{"もてるかず", "携带数量"};
+inline constexpr LocalText HireStaff{"スタッフをやとう", "雇佣员工"};
+inline constexpr LocalText StaffSpeed{"スタッフのそくど", "员工速度"};
+inline constexpr LocalText StaffCarry{"スタッフのもてるかず", "员工携带"};
+inline constexpr LocalText BarnCapacity{"そうこのようりょう", "仓库容量"};
+inline constexpr LocalText FactoryUpgradeTitle{"こうじょう", "工厂升级"};
+inline constexpr LocalText HopperCapacity{"げんりょうのようりょう", "原料容量"};
+inline constexpr LocalText PileSize{"おきばのおおきさ", "成品堆放"};
+
+// Vendors.
+inline constexpr LocalText VendorTitle{"しょうにん", "批发商"};
+inline constexpr LocalText VendorOffer{"そうこのさくもつを\nまとめてかいます！",
+                                       "仓库里的货\n我全包了！"};
+inline constexpr LocalText Sell{"うる", "出售"};
+
+// The store street.
+inline constexpr LocalText StoreUpgradeTitle{"お店をアップグレード", "店铺升级"};
+inline constexpr LocalText StoreUpgradeHint{"ねだんとスピードを上げよう", "提高售价和速度"};
+inline constexpr LocalText StorePrice{"ねだん", "售价"};
+inline constexpr LocalText StoreSpeed{"スピード", "速度"};
+inline constexpr LocalText OutOfNoodles{"めんがなくなりました！\n畑で小麦をそだてよう",
+                                        "面条卖完了！\n去农场种小麦吧"};
+inline constexpr LocalText ThiefCaution{"どろぼうだ！つかまえろ！", "小偷来了！快抓住他！"};
+inline constexpr LocalText StockTitle{"ざいこ", "库存"};
 
 }  // namespace Texts

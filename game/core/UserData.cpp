@@ -5,30 +5,17 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/core/FormatText.h"
 #include "game/core/PrefsUtility.h"
 
 namespace {
 
-// Every "{0}" of the format replaced by the argument.
-std::string FormatKey(std::string_view format, std::string_view arg) {
-  std::string key;
-  for (size_t i = 0; i < format.size();) {
-    if (format.substr(i, 3) == "{0}") {
-      key += arg;
-      i += 3;
-    } else {
-      key += format[i++];
-    }
-  }
-  return key;
-}
-
 std::string FieldRecordKey(const std::string& fieldKey) {
-  return FormatKey("KEY_OF_FIELD_{0}", fieldKey);
+  return FormatText("KEY_OF_FIELD_{0}", fieldKey);
 }
 
 std::string StoreRecordKey(int32_t storeIdx) {
-  return FormatKey("KEY_OF_STORE_{0}", std::to_string(storeIdx));
+  return FormatText("KEY_OF_STORE_{0}", std::to_string(storeIdx));
 }
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
@@ -97,7 +84,7 @@ void UserData::ResetForTests() {
 }
 
 std::string UserData::FruitUnlockedKey(FieldType kind) {
-  return FormatKey("KEY_Fruit_{0}_Unlocked", std::to_string(static_cast<int32_t>(kind)));
+  return FormatText("KEY_Fruit_{0}_Unlocked", std::to_string(static_cast<int32_t>(kind)));
 }
 
 void UserData::Save() {
@@ -193,9 +180,9 @@ void UserData::SaveTimeOfKey(const std::string& keyName, const DateTime& value) 
 }
 
 int32_t UserData::GetValueKey(std::string_view keyFormat, int32_t keyParameter) {
-  return PrefsUtility::Store().GetInt(FormatKey(keyFormat, std::to_string(keyParameter)), 0);
+  return PrefsUtility::Store().GetInt(FormatText(keyFormat, std::to_string(keyParameter)), 0);
 }
 
 void UserData::SetValueKey(std::string_view keyFormat, int32_t keyParameter, int32_t value) {
-  PrefsUtility::Store().SetInt(FormatKey(keyFormat, std::to_string(keyParameter)), value);
+  PrefsUtility::Store().SetInt(FormatText(keyFormat, std::to_string(keyParameter)), value);
 }

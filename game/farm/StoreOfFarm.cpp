@@ -7,6 +7,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/FieldType.h"
 #include "game/core/PrefsUtility.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 
 namespace {
@@ -44,7 +45,7 @@ void StoreOfFarm::OnDestroy() {
 
 void StoreOfFarm::UpdateBarnLevelText3D(int level) {
   for (const auto& label : storeLevelLabel)
-    if (label) label->text = "等级." + std::to_string(level);
+    if (label) label->text = Texts::LevelLabel.Format(std::to_string(level));
 }
 
 void StoreOfFarm::ShowEntry(size_t i) {

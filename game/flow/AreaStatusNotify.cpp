@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/core/Define.h"
+#include "game/core/Texts.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
@@ -16,41 +17,29 @@ void AreaStatusNotify::Start() {
 }
 
 void AreaStatusNotify::ShowRanchLock() {
-  if (Define::IsJapanese())
-    Show("牧場エリア", "Level7でアンロックされます。");
-  else
-    Show("牧场", "解锁于等级7");
+  Show(Texts::RanchLockTitle, Texts::RanchLockMessage);
   PlaySE(Define::SE_POPUP);
 }
 
 void AreaStatusNotify::ShowSeaLock() {
-  if (Define::IsJapanese())
-    Show("海エリア", "Level11でアンロックされます。");
-  else
-    Show("海域", "解锁于等级11");
+  Show(Texts::SeaLockTitle, Texts::SeaLockMessage);
   PlaySE(Define::SE_POPUP);
 }
 
 // An unlock notice is silent: the sound comes with its OK, as the level-up popup opens.
 void AreaStatusNotify::ShowRanchUnlocked() {
   isUnlockedRanchArea = true;
-  if (Define::IsJapanese())
-    Show("新しいエリア", "牧場エリアがアンロックされました！");
-  else
-    Show("NEW AREA", "Ranch area was unlocked");
+  Show(Texts::NewAreaTitle, Texts::RanchUnlocked);
 }
 
 void AreaStatusNotify::ShowSeaUnlocked() {
   isUnlockedSeaArea = true;
-  if (Define::IsJapanese())
-    Show("新しいエリア", "海エリアがアンロックされました！");
-  else
-    Show("NEW AREA", "Sea area was unlocked");
+  Show(Texts::NewAreaTitle, Texts::SeaUnlocked);
 }
 
-void AreaStatusNotify::Show(const char* title, const char* message) {
-  if (titleText) titleText->text = title;
-  if (messageText) messageText->text = message;
+void AreaStatusNotify::Show(const LocalText& title, const LocalText& message) {
+  if (titleText) titleText->text = title.Get();
+  if (messageText) messageText->text = message.Get();
   if (AreaContext* ctx = AreaContext::Instance()) ctx->LockOnScreenWalker(true);
   gameObject().SetActive(true);
 }

@@ -9,6 +9,8 @@ namespace nf {
 class Label;
 }
 
+struct LocalText;
+
 class AreaStatusNotify : public nf::Behaviour {
  public:
   nf::Handle<nf::Label> titleText, messageText;
@@ -27,5 +29,5 @@ class AreaStatusNotify : public nf::Behaviour {
   void Start() override;
 
  private:
-  void Show(const char* title, const char* message);
+  void Show(const LocalText& title, const LocalText& message);
 };

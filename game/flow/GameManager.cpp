@@ -12,6 +12,7 @@
 #include "game/characters/SeaPlayer.h"
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/flow/AreaStatusNotify.h"
 #include "game/flow/ButtonGoToBar.h"
@@ -33,7 +34,8 @@ void SetActive(const GameManager::ObjectList& list, bool value) {
 void PlayButtonSound() { PlaySE(Define::SE_BUTTON); }
 
 std::string LevelText(int value) {
-  return value >= 14 ? "游戏等级.最大" : "游戏等级." + std::to_string(value);
+  return value >= 14 ? Texts::GameLevelMax.Get()
+                     : Texts::GameLevelLabel.Format(std::to_string(value));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/presentation/SEManager.h"
 
@@ -92,11 +93,11 @@ void LevelUpManager::ShowMaxLevelTitle() {
   if (fastLocalizeLabel) fastLocalizeLabel->SetEnabled(false);
   if (textLevelUp) {
     if (Define::IsJapanese()) {
-      textLevelUp->text = "最大レベルになりました";
+      textLevelUp->text = Texts::MaxLevelTitle.japanese;
       if (AreaContext* ctx = AreaContext::Instance()) textLevelUp->fontPath = ctx->japaneseFont;
       textLevelUp->fontSize = 40.f;
     } else {
-      textLevelUp->text = "YOU HAVE UNLOCKED\nMAX LEVEL";
+      textLevelUp->text = Texts::MaxLevelTitle.other;
       textLevelUp->fontSize = 36.f;
     }
     textLevelUp->FitToText();

@@ -8,10 +8,7 @@
 void FastLocalizeLabel::OnEnable() {
   nf::Label* label = gameObject().GetComponent<nf::Label>();
   if (!label) return;
-  if (Define::IsJapanese()) {
-    label->text = japanese;
+  label->text = text.Get();
+  if (Define::IsJapanese())
     if (AreaContext* ctx = AreaContext::Instance()) label->fontPath = ctx->japaneseFont;
-  } else {
-    label->text = other;
-  }
 }

@@ -8,6 +8,7 @@
 #include "engine/timing/Tween.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/presentation/CustomVibration.h"
 #include "game/storage/UIFactoryManager.h"
@@ -56,7 +57,8 @@ void NhaMay::UpdateGameLevel(int level) {
 }
 
 void NhaMay::UpdateCapacity(int level) {
-  if (nf::TextMesh* label = capacityLvText.Get()) label->text = "等级." + std::to_string(level);
+  if (nf::TextMesh* label = capacityLvText.Get())
+    label->text = Texts::LevelLabel.Format(std::to_string(level));
 }
 
 nf::Routine NhaMay::SanXuat() {

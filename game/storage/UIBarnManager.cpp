@@ -9,6 +9,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/farm/StoreOfFarm.h"
 #include "game/farm/TheFieldGroupStatus.h"
@@ -39,7 +40,7 @@ namespace {
 
 using U = UserData;
 
-std::string LevelText(int32_t level) { return "等级." + std::to_string(level); }
+std::string LevelText(int32_t level) { return Texts::LevelLabel.Format(std::to_string(level)); }
 
 // A level row: its level and value labels, and below the top level its stored price and a
 // button enabled exactly when the coins cover it.

@@ -7,6 +7,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/Goods.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/presentation/SEManager.h"
 #include "game/storage/ItemKho.h"
@@ -74,7 +75,7 @@ void UIFactoryManager::LockFarmer(bool value) const {
 
 void UIFactoryManager::UpdateCapacity(int level) {
   const Factory& f = Of(fieldType);
-  SetText(capacityLvText, "等级." + std::to_string(level));
+  SetText(capacityLvText, Texts::LevelLabel.Format(std::to_string(level)));
   SetText(capacityCurrentText, std::to_string(ItemKho::Capacity(level)));
   if (UpgradeButton* b = capacityButtonUpgrade.Get()) {
     if (level < kMaxLevel) {
@@ -90,7 +91,7 @@ void UIFactoryManager::UpdateCapacity(int level) {
 
 void UIFactoryManager::UpdateStack(int level) {
   const Factory& f = Of(fieldType);
-  SetText(stackLevelText, "等级." + std::to_string(level));
+  SetText(stackLevelText, Texts::LevelLabel.Format(std::to_string(level)));
   SetText(stackCurrentText, std::to_string(f.pileStep * level + f.pileStep));
   SetText(stackOffsetText, "(+" + std::to_string(f.pileStep) + ")");
   if (UpgradeButton* b = stackButtonUpgrade.Get()) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/Texts.h"
 
 void UpgradeButton::SetPriceText(const std::string& text) {
   if (nf::Label* label = coinNeedText.Get()) label->text = text;
@@ -14,7 +15,7 @@ void UpgradeButton::SetButtonEnable(bool value) {
 
 void UpgradeButton::MAX() {
   SetLook(kMaxSprite, false, false, 0.f);
-  SetPriceText("MAX");
+  SetPriceText(Texts::Max.Get());
 }
 
 void UpgradeButton::SetLook(const std::string& spriteName, bool touchable, bool showCoin,

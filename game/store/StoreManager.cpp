@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
@@ -12,7 +13,9 @@
 
 namespace {}  // namespace
 
-std::string StoreManager::LevelText(int level) { return "等级." + std::to_string(level); }
+std::string StoreManager::LevelText(int level) {
+  return Texts::LevelLabel.Format(std::to_string(level));
+}
 std::string StoreManager::PricePercent(int level) { return std::to_string(15 * level + 85) + "%"; }
 std::string StoreManager::SpeedPercent(int speedLevel) {
   return std::to_string(10 * speedLevel + 90) + "%";

@@ -12,6 +12,7 @@
 #include "game/characters/Player.h"
 #include "game/characters/RanchPlayer.h"
 #include "game/characters/SeaPlayer.h"
+#include "game/core/Texts.h"
 #include "scene/characters/CarriedPieces.h"
 #include "scene/characters/WalkerBody.h"
 
@@ -99,7 +100,7 @@ void Dress(nf::Scene& s, const WalkerBody& walker, Farmer& farmer, SceneType are
 
   nf::GameObject& maxText = Part(s, "maxText", root.transform(), Vec3(0, 3.3f, 0));
   auto& sign = maxText.AddComponent<nf::TextMesh>();
-  sign.text = "MAX";
+  sign.text = Texts::Max.Get();
   sign.color = Rgb(0xFF3B2F);
   sign.lineHeight = 0.9f;
   sign.outlineWidth = 0.12f;

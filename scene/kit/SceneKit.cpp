@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/Define.h"
 #include "game/core/Tag.h"
 
 nf::Color Hex(uint32_t rgb) {
@@ -86,8 +85,4 @@ nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& paren
   nf::GameObject& o = Widget(s, name, parent, nf::Vec2(0.5f), position, size);
   AddLabel(o, text, fontSize, color, outline, outlineColor);
   return o;
-}
-
-const char* Localized(const char* japanese, const char* other) {
-  return Define::IsJapanese() ? japanese : other;
 }

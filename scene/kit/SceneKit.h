@@ -35,6 +35,3 @@ nf::Label& AddLabel(nf::GameObject& obj, const std::string& text, float fontSize
 nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& parent,
                      nf::Vec2 position, nf::Vec2 size, const std::string& text, float fontSize,
                      nf::Color color = {}, float outline = 0.f, nf::Color outlineColor = {});
-
-// A scene text in the player's language set.
-const char* Localized(const char* japanese, const char* other);

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/storage/UIBarnManager.h"
 #include "game/storage/UIFactoryManager.h"
@@ -47,8 +48,8 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
   if (auto* existing = s.FindObjectOfType<UIBarnManager>(true)) return *existing;
   UIBarnManager* ui = nullptr;
   const Frame f =
-      Window(s, "uIBarnManager", hud, "pop_upgrade_barn_2", 410, 450,
-             Localized("アップグレード", "升级"), ui, &UIBarnManager::OnButtonCloseBarnUIClicked);
+      Window(s, "uIBarnManager", hud, "pop_upgrade_barn_2", 410, 450, Texts::BarnUpgradeTitle.Get(),
+             ui, &UIBarnManager::OnButtonCloseBarnUIClicked);
   nf::Transform& root = f.root->transform();
   ui->popupFrame = f.frame;
   ui->popupTitle = f.title;
@@ -62,20 +63,19 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
   ui->barnGroup = &barn;
 
   RowParts r = UpgradeRow(s, "PlayerSpeed", player.transform(), 300, "pop_icon_speed",
-                          Localized("いどうそくど", "移动速度"));
+                          Texts::WalkSpeed.Get());
   ui->playerSpeedLvText = r.level;
   ui->playerCurrentSpeedText = r.value;
   ui->playerButtonSpeedUp = &PriceButton(s, "playerButtonSpeedUp", *r.row, *ui,
                                          &UIBarnManager::OnButtonPlayerSpeedUpClicked);
   r = UpgradeRow(s, "PlayerStack", player.transform(), 185, "pop_icon_stack",
-                 Localized("もてるかず", "携带数量"));
+                 Texts::CarryAmount.Get());
   ui->playerSTACKLvText = r.level;
   ui->playerCurrentSTACKText = r.value;
   ui->playerButtonSTACK =
       &PriceButton(s, "playerButtonSTACK", *r.row, *ui, &UIBarnManager::OnButtonPlayerSTACKClicked);
 
-  r = UpgradeRow(s, "StaffBuy", staff.transform(), 70, "pop_icon_staff_1",
-                 Localized("スタッフをやとう", "雇佣员工"));
+  r = UpgradeRow(s, "StaffBuy", staff.transform(), 70, "pop_icon_staff_1", Texts::HireStaff.Get());
   ui->staffIcon = r.icon;
   ui->staffAmountText = r.level;
   r.level->alignment.h = nf::HAlign::Right;
@@ -89,20 +89,19 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
   ui->staffButtonBuy =
       &PriceButton(s, "staffButtonBuy", *r.row, *ui, &UIBarnManager::OnButtonBuyStaffClicked);
   r = UpgradeRow(s, "StaffSpeed", staff.transform(), -45, "pop_icon_speed",
-                 Localized("スタッフのそくど", "员工速度"));
+                 Texts::StaffSpeed.Get());
   ui->staffSpeedLvText = r.level;
   ui->staffCurrentSpeedText = r.value;
   ui->staffButtonSpeedUp = &PriceButton(s, "staffButtonSpeedUp", *r.row, *ui,
                                         &UIBarnManager::OnButtonStaffSpeedUpClicked);
   r = UpgradeRow(s, "StaffStack", staff.transform(), -160, "pop_icon_stack",
-                 Localized("スタッフのもてるかず", "员工携带"));
+                 Texts::StaffCarry.Get());
   ui->staffSTACKLvText = r.level;
   ui->staffCurrentSTACKText = r.value;
   ui->staffButtonSTACK =
       &PriceButton(s, "staffButtonSTACK", *r.row, *ui, &UIBarnManager::OnButtonStaffSTACKClicked);
 
-  r = UpgradeRow(s, "Barn", barn.transform(), -185, "pop_icon_barn_1",
-                 Localized("そうこのようりょう", "仓库容量"));
+  r = UpgradeRow(s, "Barn", barn.transform(), -185, "pop_icon_barn_1", Texts::BarnCapacity.Get());
   ui->barnIcon = r.icon;
   ui->barnLvText = r.level;
   ui->barnCapacityText = r.value;
@@ -117,9 +116,9 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
 UIFactoryManager& FactoryPopup(nf::Scene& s, nf::Transform& hud) {
   if (auto* existing = s.FindObjectOfType<UIFactoryManager>(true)) return *existing;
   UIFactoryManager* ui = nullptr;
-  const Frame f = Window(s, "uIFactoryManager", hud, "pop_upgrade_factory", 280, 300,
-                         Localized("こうじょう", "工厂升级"), ui,
-                         &UIFactoryManager::OnButtonCloseBarnUIClicked);
+  const Frame f =
+      Window(s, "uIFactoryManager", hud, "pop_upgrade_factory", 280, 300,
+             Texts::FactoryUpgradeTitle.Get(), ui, &UIFactoryManager::OnButtonCloseBarnUIClicked);
   nf::Transform& root = f.root->transform();
   int i = 0;
   for (const char* icon : {"pop_icon_vatmi", "pop_icon_bo", "pop_icon_phomai"}) {
@@ -128,14 +127,12 @@ UIFactoryManager& FactoryPopup(nf::Scene& s, nf::Transform& hud) {
     AddSprite(pic, icon).raycastTarget = false;
     ui->IconList.emplace_back(&pic);
   }
-  RowParts r = UpgradeRow(s, "Capacity", root, 10, "pop_icon_barn_1",
-                          Localized("げんりょうのようりょう", "原料容量"));
+  RowParts r = UpgradeRow(s, "Capacity", root, 10, "pop_icon_barn_1", Texts::HopperCapacity.Get());
   ui->capacityLvText = r.level;
   ui->capacityCurrentText = r.value;
   ui->capacityButtonUpgrade = &PriceButton(s, "capacityButtonUpgrade", *r.row, *ui,
                                            &UIFactoryManager::OnButtonCapacityUpClicked);
-  r = UpgradeRow(s, "Stack", root, -110, "pop_icon_stack",
-                 Localized("おきばのおおきさ", "成品堆放"));
+  r = UpgradeRow(s, "Stack", root, -110, "pop_icon_stack", Texts::PileSize.Get());
   ui->stackLevelText = r.level;
   ui->stackCurrentText = r.value;
   // Room for the step beside the value, clear of the price button.

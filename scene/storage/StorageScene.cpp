@@ -11,6 +11,7 @@
 #include "engine/ui/TextMesh.h"
 #include "game/core/Goods.h"
 #include "game/core/Tag.h"
+#include "game/core/Texts.h"
 #include "game/delivery/CarManager.h"
 #include "game/delivery/CarTrigger.h"
 #include "game/delivery/RanchCarManager.h"
@@ -136,7 +137,7 @@ Factory& FactoryAt(nf::Scene& s, const std::string& name, nf::Transform& root, n
   auto& f = factory.AddComponent<Factory>();
   nf::GameObject& max = s.CreateObject("maxText", &pile.transform());
   max.transform().localPosition = Vec3(0, 3.5f, 0);
-  WorldText(s, "Text", max.transform(), Vec3(0), "MAX", 0.7f, Hex(0xFF5A3C));
+  WorldText(s, "Text", max.transform(), Vec3(0), Texts::Max.Get(), 0.7f, Hex(0xFF5A3C));
   max.SetActive(false);
   f.maxText = &max;
   f.capacityLvText = &WorldText(s, "capacityLvText", factory.transform(), Vec3(0, 4.4f, 0), "",

@@ -16,6 +16,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/characters/Animator.h"
 #include "game/core/Goods.h"
+#include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/ItemAmountManager.h"
@@ -140,19 +141,17 @@ void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   m.upgradePopup = &root;
   nf::Transform& at = root.transform();
   PopupFrame(s, at, "pop_store_frame", Vec2(0, 30));
-  PopupTitle(s, at, 230, Localized("お店をアップグレード", "店铺升级"), 32);
+  PopupTitle(s, at, 230, Texts::StoreUpgradeTitle.Get(), 32);
   CloseButton(s, "storeUpgradeClose", at, 232, m, &StoreManager::OnButtonClosePopupClicked);
-  Text(s, "Hint", at, Vec2(0, 150), Vec2(420, 40),
-       Localized("ねだんとスピードを上げよう", "提高售价和速度"), 24, kBrown);
+  Text(s, "Hint", at, Vec2(0, 150), Vec2(420, 40), Texts::StoreUpgradeHint.Get(), 24, kBrown);
 
-  RowParts price =
-      UpgradeRow(s, "StorePrice", at, 60, "store_icon_price", Localized("ねだん", "售价"));
+  RowParts price = UpgradeRow(s, "StorePrice", at, 60, "store_icon_price", Texts::StorePrice.Get());
   m.storePriceLevelText = price.level;
   m.storeCurrentPriceText = price.value;
   m.storeButtonUpgradePrice = &PriceButton(s, "storeButtonUpgradePrice", *price.row, m,
                                            &StoreManager::OnButtonUpgradeLevelClicked);
   RowParts speed =
-      UpgradeRow(s, "StoreSpeed", at, -60, "store_icon_speed", Localized("スピード", "速度"));
+      UpgradeRow(s, "StoreSpeed", at, -60, "store_icon_speed", Texts::StoreSpeed.Get());
   m.storeSpeedLevelText = speed.level;
   m.storeCurrentSpeedText = speed.value;
   m.storeButtonSpeedUp = &PriceButton(s, "storeButtonSpeedUp", *speed.row, m,
@@ -170,18 +169,16 @@ void OutOfVegetable(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   AddSprite(Widget(s, "popupFrame", at, kCentre, Vec2(0, 20), Vec2(430, 330)), "pop_notice_frame");
   AddSprite(Widget(s, "Icon", at, kCentre, Vec2(0, 120), Vec2(96, 96)), "icon_bowl").raycastTarget =
       false;
-  nf::Label& text = *Text(s, "Message", at, Vec2(0, 20), Vec2(380, 100),
-                          Localized("めんがなくなりました！\n畑で小麦をそだてよう",
-                                    "面条卖完了！\n去农场种小麦吧"),
-                          28, kInk)
-                         .GetComponent<nf::Label>();
+  nf::Label& text =
+      *Text(s, "Message", at, Vec2(0, 20), Vec2(380, 100), Texts::OutOfNoodles.Get(), 28, kInk)
+           .GetComponent<nf::Label>();
   text.lineSpacing = 1.2f;
   nf::GameObject& ok =
       Widget(s, "outOfVegetableButtonOK", at, kCentre, Vec2(0, -90), Vec2(180, 76));
   AddSprite(ok, "btn_ok");
   ok.AddComponent<nf::Button>().onClick.Subscribe(&m,
                                                   &StoreManager::OnButtonClosePopupOutOfVegetable);
-  Text(s, "Caption", ok.transform(), Vec2(0, 4), Vec2(160, 56), "OK", 34, Color{}, 3,
+  Text(s, "Caption", ok.transform(), Vec2(0, 4), Vec2(160, 56), Texts::Ok.Get(), 34, Color{}, 3,
        Hex(0x2C6E12));
 }
 
@@ -192,9 +189,8 @@ void Caution(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   m.cautionGroup = &group;
   nf::GameObject& banner = Widget(s, "Banner", group.transform(), kCentre, Vec2(0), Vec2(470, 84));
   AddSprite(banner, "caution_banner").raycastTarget = false;
-  Text(s, "Message", banner.transform(), Vec2(0, 2), Vec2(440, 64),
-       Localized("どろぼうだ！つかまえろ！", "小偷来了！快抓住他！"), 34, Color{}, 3,
-       Hex(0x6E140C));
+  Text(s, "Message", banner.transform(), Vec2(0, 2), Vec2(440, 64), Texts::ThiefCaution.Get(), 34,
+       Color{}, 3, Hex(0x6E140C));
   // The banner slides in from the left and pops to size; its face then blinks.
   const Vec3 shown = group.transform().localPosition;
   group.transform().localPosition = shown - Vec3(540, 0, 0);
@@ -221,7 +217,7 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
   nf::GameObject& top =
       Widget(s, "topFrame", panel.transform(), kCentre, Vec2(0, 14), Vec2(170, 40));
   AddSprite(top, "stock_frame_top").raycastTarget = false;
-  Text(s, "stockTitle", top.transform(), Vec2(0, 2), Vec2(160, 34), Localized("ざいこ", "库存"), 22,
+  Text(s, "stockTitle", top.transform(), Vec2(0, 2), Vec2(160, 34), Texts::StockTitle.Get(), 22,
        Color{}, 2, kOutline);
   nf::GameObject& middle =
       Widget(s, "frameScale", panel.transform(), kCentre, Vec2(0, -6), Vec2(170, 110));
