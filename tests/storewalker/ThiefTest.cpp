@@ -56,8 +56,11 @@ class ThiefTest : public StoreFixture {
   // The walker walks over every dropped coin once they lie still.
   void CollectDroppedCoins() {
     RunSeconds(3.f);
-    for (nf::GameObject* coin : DroppedCoins()) {
-      PlaceWalker(coin->transform().position());
+    // Stepping on one coin may pick up its neighbours too, so look again after every step.
+    for (int steps = 0; steps < 100; ++steps) {
+      const std::vector<nf::GameObject*> coins = DroppedCoins();
+      if (coins.empty()) break;
+      PlaceWalker(coins.front()->transform().position());
       Run(1);
     }
     Run(1);
