@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "engine/device/Clock.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/bar/Brothery.h"
 #include "game/characters/Player.h"
 #include "game/characters/RanchPlayer.h"
@@ -14,7 +19,6 @@
 #include "game/storage/NhaMayMi.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/StoreManager.h"
-#include "game/store/TheCustomer.h"
 #include "game/store/TheStore.h"
 #include "tests/flow/GameSceneFixture.h"
 
@@ -55,6 +59,56 @@ TEST_F(FrameOrderTest, TheBuildOrderPutsEachCompetitorWhereTheSceneSays) {
   for (size_t i = 1; i < stalls.size(); ++i)
     EXPECT_LT(stalls[i - 1]->MyLevel, stalls[i]->MyLevel) << i;
   EXPECT_LT(First<TheStore>(), First<Brothery>());
+}
+
+// A full counter that the walker and a thief reach in one frame: the walker collects in his
+// Update, the thief looks at the counter in his routine after every Update, so the walker wins
+// that frame; one frame later the counter is the thief's.
+class CounterRaceTest : public FrameOrderTest {
+ protected:
+  // The same fresh game each time: one stall whose counter tempts a thief; the walker steps onto
+  // its coin zone just before frame `walkerAt` (never, without one). The frame the counter was
+  // stolen in, if within half a minute.
+  std::optional<int> Race(std::optional<int> walkerAt) {
+    scene.reset();
+    UserData::ResetForTests();
+    UserData::Install(store = std::make_shared<nf::MemoryKeyValueStore>());
+    nf::Clock::Set({nf::Clock::TicksFromCivil({2026, 6, 1, 12, 0, 0, 0}), std::nullopt});
+    nf::Random::Seed(kSeed);
+    UserData::TutorialIndex = 12;
+    UserData::IsBarTutorial = 0;
+    UserData::GameLevel = 2;
+    UserData::StoreUnlockedId = 1;
+    UserData::SaveStore(0, StoreData{1, 1, 0, 600, 30, 1});
+    UserData::Coins = 0;
+    Launch();
+    gm->FinishedInterStoreClick();
+    gm->WasShowPopupOutOfVegetable = true;  // no noodles, and no notice of it
+    stall = Object("TheStore[0]").GetComponent<TheStore>();
+    const nf::Vec3 zone = Child(*stall, "coinZone").transform().position();
+    PlayerStore& walker = *scene->FindObjectOfType<PlayerStore>();
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+      if (walkerAt && frame == *walkerAt) walker.transform().SetPosition(zone);
+      Run(1);
+      if (stall->wasStolen) return frame;
+    }
+    return std::nullopt;
+  }
+
+  static constexpr uint64_t kSeed = 5;
+  TheStore* stall = nullptr;
+};
+
+TEST_F(CounterRaceTest, TheWalkerWinsTheFrameTheThiefReachesTheCounter) {
+  const std::optional<int> theft = Race(std::nullopt);
+  ASSERT_TRUE(theft.has_value()) << "no thief came";
+  EXPECT_EQ(UserData::Coins, 0);
+
+  EXPECT_EQ(Race(*theft), std::nullopt);
+  EXPECT_EQ(UserData::Coins, 600);
+
+  EXPECT_EQ(Race(*theft + 1), theft);
+  EXPECT_EQ(UserData::Coins, 0);
 }
 
 }  // namespace
