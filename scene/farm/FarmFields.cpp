@@ -25,22 +25,6 @@ constexpr float kFieldScale = 1.3f;
 
 bool IsSea(FieldType kind) { return Goods::Of(kind).group == GoodGroup::Sea; }
 
-// A widget lying flat on the ground, its top toward +z (away from the camera).
-nf::GameObject& FlatWidget(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at,
-                           nf::Vec2 size) {
-  nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localRotation = nf::EulerDegrees(90, 0, 0);
-  nf::RectTransform::Of(o).SetSizeDelta(size);
-  return o;
-}
-
-nf::GameObject& Hidden(nf::Scene& s, const char* name, nf::Transform& parent) {
-  nf::GameObject& o = s.CreateObject(name, &parent);
-  o.SetActive(false);
-  return o;
-}
-
 }  // namespace
 
 TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldType kind,
@@ -95,31 +79,27 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
       field.seaView[i] = &sea;
     }
   } else {
-    const bool longPen = kind == FieldType::ThitHeo || kind == FieldType::SuaBo;
+    const float pen = Goods::Of(kind).penDepth;
     nf::GameObject& ground = Prop(s, "landView", "farm_ground", t, nf::Vec3(0.f));
-    ground.transform().localScale = longPen ? nf::Vec3(3, 1, 6) : nf::Vec3(3, 1, 3);
+    ground.transform().localScale = nf::Vec3(3, 1, pen > 0.f ? pen : 3.f);
     ground.SetActive(false);
     field.landView = &ground;
   }
 
-  nf::GameObject& price = Hidden(s, "priceGroup", t);
-  Prop(s, "outline", "farm_outline", price.transform(), nf::Vec3(0.f));
-  Prop(s, "pad", "farm_pad", price.transform(), nf::Vec3(0.f));
-  nf::GameObject& ring =
-      FlatWidget(s, "circleFill", price.transform(), nf::Vec3(0, 0.07f, 0), nf::Vec2(2.1f));
-  field.circleFill = &AddSprite(ring, "ring", Hex(0xFFD24A));
-  nf::GameObject& coin =
-      FlatWidget(s, "coinIcon", price.transform(), nf::Vec3(0, 0.08f, 0.38f), nf::Vec2(0.55f));
-  AddSprite(coin, "coin");
-  nf::GameObject& label = FlatWidget(s, "priceLabel", price.transform(), nf::Vec3(0, 0.09f, -0.2f),
-                                     nf::Vec2(1.8f, 0.6f));
-  field.priceLabel = &AddLabel(label, "", 0.5f, Hex(0xFFFFFF), 0.06f, Hex(0x4A2C12));
-  field.priceGroup = &price;
-
-  nf::GameObject& lock = Hidden(s, "lockGroup", t);
-  Prop(s, "outline", "farm_outline", lock.transform(), nf::Vec3(0.f), 0.f, 1.f, Hex(0xB8B0A0));
-  AddSprite(FlatWidget(s, "lock", lock.transform(), nf::Vec3(0, 0.08f, 0), nf::Vec2(1.1f)), "lock");
-  field.lockGroup = &lock;
+  const PriceSpot spot = BuildPriceSpot(s, t,
+                                        {.outline = "farm_outline",
+                                         .pad = "farm_pad",
+                                         .ring = 2.1f,
+                                         .coinName = "coinIcon",
+                                         .coinAt = nf::Vec3(0, 0.08f, 0.38f),
+                                         .coin = 0.55f,
+                                         .label = nf::Vec2(1.8f, 0.6f),
+                                         .fontSize = 0.5f,
+                                         .lock = 1.1f});
+  field.priceGroup = &spot.priceGroup;
+  field.circleFill = &spot.circleFill;
+  field.priceLabel = &spot.priceLabel;
+  field.lockGroup = &spot.lockGroup;
 
   nf::GameObject& fast = Prop(s, "speedUpEffect", "farm_speedup", t, nf::Vec3(0.f));
   fast.SetActive(false);

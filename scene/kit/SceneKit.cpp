@@ -86,3 +86,42 @@ nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& paren
   AddLabel(o, text, fontSize, color, outline, outlineColor);
   return o;
 }
+
+nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  o.SetActive(false);
+  return o;
+}
+
+nf::GameObject& FlatWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                           nf::Vec3 at, nf::Vec2 size) {
+  nf::GameObject& o = s.CreateObject(name, &parent);
+  o.transform().localPosition = at;
+  o.transform().localRotation = nf::EulerDegrees(90, 0, 0);
+  nf::RectTransform::Of(o).SetSizeDelta(size);
+  return o;
+}
+
+PriceSpot BuildPriceSpot(nf::Scene& s, nf::Transform& parent, const PriceSpotStyle& style,
+                         const std::function<void(nf::Transform& price)>& beforeLabel) {
+  nf::GameObject& price = Hidden(s, "priceGroup", parent);
+  nf::Transform& p = price.transform();
+  if (style.outline) Prop(s, "outline", style.outline, p, nf::Vec3(0.f));
+  Prop(s, "pad", style.pad, p, nf::Vec3(0.f));
+  nf::Sprite& ring =
+      AddSprite(FlatWidget(s, "circleFill", p, nf::Vec3(0, 0.07f, 0), nf::Vec2(style.ring)), "ring",
+                Hex(0xFFD24A));
+  nf::GameObject& coin = FlatWidget(s, style.coinName, p, style.coinAt, nf::Vec2(style.coin));
+  AddSprite(coin, "coin");
+  if (beforeLabel) beforeLabel(p);
+  nf::GameObject& label = FlatWidget(s, "priceLabel", p, nf::Vec3(0, 0.09f, -0.2f), style.label);
+  nf::Label& text = AddLabel(label, "", style.fontSize, Hex(0xFFFFFF), 0.06f, Hex(0x4A2C12));
+
+  nf::GameObject& lock = Hidden(s, "lockGroup", parent);
+  const char* spot = style.outline ? style.outline : style.pad;
+  Prop(s, style.outline ? "outline" : "pad", spot, lock.transform(), nf::Vec3(0.f), 0.f, 1.f,
+       Hex(0xB8B0A0));
+  AddSprite(FlatWidget(s, "lock", lock.transform(), nf::Vec3(0, 0.08f, 0), nf::Vec2(style.lock)),
+            "lock");
+  return {price, ring, coin, text, lock};
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Small builders the area and interface files share: props from the model library, ground with
-// its volume, a sun, and widgets on the canvas.
+// its volume, a sun, widgets on the canvas and on the ground, and the price spot of what the
+// farmer buys by standing on it.
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -35,3 +37,35 @@ nf::Label& AddLabel(nf::GameObject& obj, const std::string& text, float fontSize
 nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& parent,
                      nf::Vec2 position, nf::Vec2 size, const std::string& text, float fontSize,
                      nf::Color color = {}, float outline = 0.f, nf::Color outlineColor = {});
+
+// An object made hidden, for the caller to show.
+nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent);
+// A widget lying flat on the ground, its top toward +z (away from the camera).
+nf::GameObject& FlatWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                           nf::Vec3 at, nf::Vec2 size);
+
+// The two hidden looks of something bought by standing on it (a field, a stall): "priceGroup",
+// a pad with the ring that empties as coins are paid, a coin and "priceLabel" with the price
+// still to pay; and "lockGroup", the greyed spot with a lock, shown one level before it is sold.
+struct PriceSpotStyle {
+  // Drawn around the pad, and greyed as the lock's spot; without one the greyed pad is.
+  const char* outline;
+  const char* pad;
+  float ring;
+  const char* coinName;
+  nf::Vec3 coinAt;
+  float coin;
+  nf::Vec2 label;
+  float fontSize;
+  float lock;
+};
+struct PriceSpot {
+  nf::GameObject& priceGroup;
+  nf::Sprite& circleFill;
+  nf::GameObject& coin;
+  nf::Label& priceLabel;
+  nf::GameObject& lockGroup;
+};
+// `beforeLabel` adds the caller's own widgets to the price group under the label.
+PriceSpot BuildPriceSpot(nf::Scene& s, nf::Transform& parent, const PriceSpotStyle& style,
+                         const std::function<void(nf::Transform& price)>& beforeLabel = {});

@@ -58,22 +58,6 @@ constexpr std::array<uint32_t, 5> kKeeperBodies = {0xF4F1EA, 0x6FA8DC, 0xE06666,
                                                    0xE8B830};
 constexpr std::array<uint32_t, 5> kKeeperHats = {0xFFFFFF, 0x3D6FA8, 0xB8342A, 0x3E7A3A, 0xFFD966};
 
-nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent) {
-  nf::GameObject& o = s.CreateObject(name, &parent);
-  o.SetActive(false);
-  return o;
-}
-
-// A widget lying flat on the ground, its top toward +z (away from the camera).
-nf::GameObject& FlatWidget(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at,
-                           nf::Vec2 size) {
-  nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localRotation = nf::EulerDegrees(90, 0, 0);
-  nf::RectTransform::Of(o).SetSizeDelta(size);
-  return o;
-}
-
 nf::TextMesh& WorldText(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at) {
   nf::GameObject& o = s.CreateObject(name, &parent);
   o.transform().localPosition = at;
@@ -188,30 +172,30 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
   stall.WayPaths = kWayPaths;
   nf::Transform& t = o.transform();
 
-  // Locked: the price spot, or the lock of the stall after next.
-  nf::GameObject& price = Hidden(s, "priceGroup", t);
-  Prop(s, "pad", "store_pricepad", price.transform(), nf::Vec3(0.f));
-  stall.circleFill = &AddSprite(
-      FlatWidget(s, "circleFill", price.transform(), nf::Vec3(0, 0.07f, 0), nf::Vec2(1.9f)), "ring",
-      Hex(0xFFD24A));
-  nf::GameObject& cash =
-      FlatWidget(s, "iconCash", price.transform(), nf::Vec3(0, 0.08f, 0.34f), nf::Vec2(0.5f));
-  AddSprite(cash, "coin");
-  stall.iconCash = &cash;
-  nf::GameObject& ads =
-      FlatWidget(s, "iconAds", price.transform(), nf::Vec3(0, 0.08f, 0), nf::Vec2(0.9f));
-  AddSprite(ads, "store_icon_ads");
-  ads.SetActive(false);
-  stall.iconAds = &ads;
-  nf::GameObject& label = FlatWidget(s, "priceLabel", price.transform(), nf::Vec3(0, 0.09f, -0.2f),
-                                     nf::Vec2(1.7f, 0.55f));
-  stall.priceLabel = &AddLabel(label, "", 0.45f, Hex(0xFFFFFF), 0.06f, Hex(0x4A2C12));
-  stall.priceGroup = &price;
-
-  nf::GameObject& lock = Hidden(s, "lockGroup", t);
-  Prop(s, "pad", "store_pricepad", lock.transform(), nf::Vec3(0.f), 0, 1.f, Hex(0xB8B0A0));
-  AddSprite(FlatWidget(s, "lock", lock.transform(), nf::Vec3(0, 0.08f, 0), nf::Vec2(1.f)), "lock");
-  stall.lockGroup = &lock;
+  // Locked: the price spot, or the lock of the stall after next. A stall unlocked by a video
+  // shows the video's icon in place of the coin.
+  const auto adIcon = [&](nf::Transform& price) {
+    nf::GameObject& ads = FlatWidget(s, "iconAds", price, nf::Vec3(0, 0.08f, 0), nf::Vec2(0.9f));
+    AddSprite(ads, "store_icon_ads");
+    ads.SetActive(false);
+    stall.iconAds = &ads;
+  };
+  const PriceSpot spot = BuildPriceSpot(s, t,
+                                        {.outline = nullptr,
+                                         .pad = "store_pricepad",
+                                         .ring = 1.9f,
+                                         .coinName = "iconCash",
+                                         .coinAt = nf::Vec3(0, 0.08f, 0.34f),
+                                         .coin = 0.5f,
+                                         .label = nf::Vec2(1.7f, 0.55f),
+                                         .fontSize = 0.45f,
+                                         .lock = 1.f},
+                                        adIcon);
+  stall.priceGroup = &spot.priceGroup;
+  stall.circleFill = &spot.circleFill;
+  stall.iconCash = &spot.coin;
+  stall.priceLabel = &spot.priceLabel;
+  stall.lockGroup = &spot.lockGroup;
 
   // Bought: the stall, its keeper, the bowl on the counter and the coin tray.
   nf::GameObject& group = Hidden(s, "Group3D", t);
