@@ -70,9 +70,10 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
   nf::Transform& t = o.transform();
 
   if (IsSea(kind)) {
-    const std::array<nf::Color, 2> water = {Hex(0x4FA3C7), Hex(0x3E8FB8)};
+    // A roped-off patch of sea floor, in two shades so that neighbours tell apart.
+    const std::array<nf::Color, 2> water = {nf::Color{}, Hex(0xD8EEFF)};
     for (size_t i = 0; i < 2; ++i) {
-      nf::GameObject& sea = Prop(s, i == 0 ? "seaView[0]" : "seaView[1]", "farm_ground", t,
+      nf::GameObject& sea = Prop(s, i == 0 ? "seaView[0]" : "seaView[1]", "sea_bed", t,
                                  nf::Vec3(0.f), 0.f, 1.f, water[i]);
       sea.transform().localScale = nf::Vec3(3, 1, 3);
       sea.SetActive(false);

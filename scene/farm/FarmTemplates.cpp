@@ -80,10 +80,12 @@ void RegisterAnimal(FieldType kind, const char* model, int count, nf::Color tint
   const std::string path(Goods::Of(kind).animalTemplate);
   nf::Scene::RegisterTemplate(path, [=](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
     nf::GameObject& herd = s.CreateObject("Animals", parent);
+    // Toward the back of the pen, so that what they give shows in front of them.
     for (int i = 0; i < count; ++i) {
-      const float x = count == 1 ? 0.f : (static_cast<float>(i) - 0.5f) * 1.1f;
-      Prop(s, model, model, herd.transform(), nf::Vec3(x, 0.1f, 0.6f * static_cast<float>(i % 2)),
-           150.f + 40.f * static_cast<float>(i), 0.8f, tint);
+      const float x = count == 1 ? 0.f : (static_cast<float>(i) - 0.5f) * 1.2f;
+      Prop(s, model, model, herd.transform(),
+           nf::Vec3(x, 0.1f, 0.7f + 0.4f * static_cast<float>(i % 2)),
+           150.f + 40.f * static_cast<float>(i), count == 1 ? 1.5f : 1.3f, tint);
     }
     return herd;
   });
