@@ -8,6 +8,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/app/MainLoop.h"
+#include "engine/app/PageConsole.h"
 #include "engine/audio/CreateAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -272,26 +274,29 @@ int Application::RunHeadless(Console& console, std::istream* script) {
 int Application::RunWindowed(Console* console, std::istream* script) {
   int code = 0;
   if (console && script) code = console->Run(*script, std::cout, std::cerr);
-  long frames = 0;
-  auto last = std::chrono::steady_clock::now();
-  while (!quitting_ && code == 0 && (options_.frames < 0 || frames < options_.frames)) {
+  if (code != 0) {
+    Quit();
+    return code;
+  }
+  // The frame keeps its own counters: in the browser this function's stack is gone by the
+  // first frame.
+  MainLoopHooks hooks;
+  hooks.frame = [this, frames = 0L, last = std::chrono::steady_clock::now()]() mutable {
+    if (quitting_ || (options_.frames >= 0 && frames >= options_.frames)) return false;
     PumpEvents();
     const auto now = std::chrono::steady_clock::now();
     // A long stall (a dragged window, a debugger) must not become one giant step.
     const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
     last = now;
-    const auto frameStart = now;
     Step(dt);
-    if (quitting_) break;
+    if (quitting_) return false;
     Draw();
     ++frames;
-    // Pace to the target frame rate when vsync does not (or runs faster).
-    const auto budget = std::chrono::microseconds(1'000'000 / std::max(1, Time::targetFrameRate()));
-    const auto spent = std::chrono::steady_clock::now() - frameStart;
-    if (spent < budget)
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
-  }
-  Quit();
+    return true;
+  };
+  hooks.finished = [this] { Quit(); };
+  hooks.pageHidden = [this](bool hidden) { hidden ? Pause() : Resume(); };
+  RunMainLoop(std::move(hooks));
   return code;
 }
 
@@ -310,9 +315,10 @@ int Application::Run(const SceneBuilder& build) {
     return 1;
   }
   build(*this);
-  Console console(*this);
-  return options_.headless ? RunHeadless(console, script.get())
-                           : RunWindowed(&console, script.get());
+  console_ = std::make_unique<Console>(*this);
+  OfferConsoleToPage(*console_);
+  return options_.headless ? RunHeadless(*console_, script.get())
+                           : RunWindowed(console_.get(), script.get());
 }
 
 }  // namespace nf

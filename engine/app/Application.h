@@ -70,6 +70,7 @@ class Application : public Console::Host {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<GlContext> gl_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Console> console_;  // outlives Run's stack, which the browser's loop leaves
   FrameDrawLists lists_;
   bool paused_ = false;
   bool quitting_ = false;

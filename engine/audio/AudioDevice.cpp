@@ -11,7 +11,8 @@ constexpr const char* kExtensions[] = {".wav", ".ogg"};
 
 bool IsClipFile(const std::filesystem::path& file) {
   auto ext = file.extension();
-  return std::ranges::any_of(kExtensions, [&](const char* e) { return ext == e; });
+  return std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                     [&](const char* e) { return ext == e; });
 }
 }  // namespace
 
@@ -25,11 +26,11 @@ std::vector<std::string> AudioDevice::LoadFolder(std::string_view folder) {
     if (entry.is_regular_file(ec) && IsClipFile(entry.path())) files.push_back(entry.path());
   }
   if (ec) Log::Write("audio: cannot read the folder " + (root_ / folder).string());
-  std::ranges::sort(files);
+  std::sort(files.begin(), files.end());
   std::vector<std::string> names;
   for (const auto& file : files) {
     auto name = file.stem().string();
-    if (LoadPath(name, file) && std::ranges::find(names, name) == names.end()) {
+    if (LoadPath(name, file) && std::find(names.begin(), names.end(), name) == names.end()) {
       names.push_back(name);
     }
   }

@@ -22,10 +22,12 @@ struct Attempt {
 // (2,000 objects on two cores: 9.5 ms a frame, 7.3 ms with two threads). A value set by the user
 // stands; hardware drivers ignore it.
 void FitSoftwareRasteriserToAllowedCpus() {
+#ifdef __linux__
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
   setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&allowed)).c_str(), /*overwrite=*/0);
+#endif
 }
 
 }  // namespace

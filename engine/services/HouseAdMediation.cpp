@@ -86,8 +86,10 @@ void PaintPanel(Image& im) {
 
 void PaintClose(Image& im) {
   im.Shape([](Vec2 p) { return Image::Circle(p, {32, 32}, 30); }, Color{0.f, 0.f, 0.f, 0.7f});
-  for (auto [a, b] : {std::pair{Vec2(20, 20), Vec2(44, 44)}, std::pair{Vec2(44, 20), Vec2(20, 44)}})
-    im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 4); }, Color{1.f, 1.f, 1.f, 1.f});
+  for (const auto& ends :
+       {std::pair{Vec2(20, 20), Vec2(44, 44)}, std::pair{Vec2(44, 20), Vec2(20, 44)}})
+    im.Shape([&](Vec2 p) { return Image::Segment(p, ends.first, ends.second, 4); },
+             Color{1.f, 1.f, 1.f, 1.f});
 }
 
 // Seconds of the device clock: a headless run steps it with its frames, so no run waits in real

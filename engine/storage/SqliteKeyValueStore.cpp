@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DeviceSync.h"
 
 namespace nf {
 namespace {
@@ -517,6 +518,7 @@ bool SqliteKeyValueStore::Flush() {
     return false;
   }
   MarkFlushed();
+  SyncFilesToDevice();
   return true;
 }
 

@@ -140,17 +140,17 @@ void Boxes(Image& im) {
   IconDisc(im, Hex(0x8E5B16), Hex(0xFFE08A), Hex(0xF0A830));
   for (auto [x, y] : {std::pair{20.f, 34.f}, {36.f, 34.f}, {28.f, 18.f}}) {
     im.Shape(
-        [=](Vec2 p) {
+        [x = x, y = y](Vec2 p) {
           return Image::RoundRect(p, {x - 1, y - 1}, {x + 15, y + 15}, 2);
         },
         Hex(0x6B3E12));
     im.Shape(
-        [=](Vec2 p) {
+        [x = x, y = y](Vec2 p) {
           return Image::RoundRect(p, {x + 1, y + 1}, {x + 13, y + 13}, 1);
         },
         Hex(0xD9954B));
     im.Shape(
-        [=](Vec2 p) {
+        [x = x, y = y](Vec2 p) {
           return Image::Segment(p, {x + 1, y + 7}, {x + 13, y + 7}, 1);
         },
         Hex(0x8B5A2B));
@@ -209,7 +209,7 @@ void Cheese(Image& im) {
   im.Shape([=](Vec2 p) { return Image::Polygon(p, wedge); }, Hex(0xF7C531));
   im.Shape([](Vec2 p) { return Image::Polygon(p, {{12, 36}, {52, 26}, {40, 20}}); }, Hex(0xFFE17A));
   for (auto [x, y, r] : {std::tuple{24.f, 39.f, 3.f}, {40.f, 36.f, 4.f}, {46.f, 41.f, 2.f}})
-    im.Shape([=](Vec2 p) { return Image::Circle(p, {x, y}, r); }, Hex(0xD89A17));
+    im.Shape([x = x, y = y, r = r](Vec2 p) { return Image::Circle(p, {x, y}, r); }, Hex(0xD89A17));
 }
 
 // The world-space board behind a storage sign and its fill bar.
