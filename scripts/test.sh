@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set up, build and run every test: the optimised build, then the sanitizer build, then a short
-# bounded fuzzing run of the save decoders.
+# Set up, build and run every test: the optimised build, the web build in headless Chromium, then
+# the sanitizer build, then a short bounded fuzzing run of the save decoders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,6 +9,12 @@ jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+# Once, in the browser: the sanitizers do not reach into WebAssembly.
+scripts/web-setup.sh --tests >/dev/null
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+node --test tests/web/play.test.mjs
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

@@ -3,13 +3,19 @@
 # builds its libraries from Debian's own sources with emscripten: SDL2, SQLite, Bullet, FreeType,
 # SDL2_ttf and SDL2_mixer. Emscripten's ports cannot be fetched here, so each is built from the
 # source package into a cache folder that later runs reuse; a change to this script rebuilds it.
+# With --tests it also installs what the browser tests need: Chromium and puppeteer-core.
 # Prints the cache's install prefix on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium dpkg-dev tcl python3-fonttools vorbis-tools cmake ninja-build make
-  pkg-config nlohmann-json3-dev libglm-dev libstb-dev fonts-wqy-microhei)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+tests=0
+[ "${1:-}" = "--tests" ] && tests=1
+packages=(emscripten dpkg-dev gcc libc6-dev make tcl cmake ninja-build pkg-config
+  python3-fonttools vorbis-tools nlohmann-json3-dev libglm-dev libstb-dev fonts-wqy-microhei)
+if [ $tests -eq 1 ]; then
+  packages+=(chromium)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"
@@ -43,8 +49,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # puppeteer-core drives the system Chromium; its 24 line runs on Debian 12's Node.
-if [ ! -d tests/web/node_modules/puppeteer-core ]; then
-  (cd tests/web && npm install --no-audit --no-fund --loglevel=error >/dev/null)
+if [ $tests -eq 1 ] && [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 
 export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
@@ -53,11 +59,13 @@ export EM_CACHE=${EM_CACHE:-/usr/share/emscripten/cache}
 
 cache=${NF_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/noodlefarm/web-deps}
 prefix=$cache/prefix
-stamp=$(sha256sum "$0" | cut -c1-16)
+# Only a change to the build steps below rebuilds the cache.
+stamp=$(sed -n '/^# The libraries\./,$p' "$0" | sha256sum | cut -c1-16)
 if [ -f "$prefix/.stamp" ] && [ "$(cat "$prefix/.stamp")" = "$stamp" ]; then
   echo "$prefix"
   exit 0
 fi
+# The libraries. Each is built from its Debian source package, statically, without threads.
 rm -rf "$cache"
 mkdir -p "$cache/src" "$prefix/lib/pkgconfig" "$prefix/include"
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))

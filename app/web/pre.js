@@ -15,23 +15,23 @@ Module.preRun.push(function () {
   });
 });
 
-Module.nfSyncs = 0;  // completed copies, for the page's tests
+// Copies asked for and copies done, by number, so that the page's tests can wait for a save.
+Module.nfSyncAsked = 0;
+Module.nfSynced = 0;
 Module.nfSyncFiles = (function () {
-  var busy = false, again = false;
+  var busy = false;
   function copy() {
     busy = true;
+    var covers = Module.nfSyncAsked;
     FS.syncfs(false, function (err) {
       if (err) console.warn('noodlefarm: the saved game was not kept: ' + err);
-      else Module.nfSyncs++;
+      else Module.nfSynced = covers;
       busy = false;
-      if (again) {
-        again = false;
-        copy();
-      }
+      if (Module.nfSyncAsked > covers) copy();
     });
   }
   return function () {
-    if (busy) again = true;
-    else copy();
+    Module.nfSyncAsked++;
+    if (!busy) copy();
   };
 })();
