@@ -6,16 +6,12 @@ set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(out ${CMAKE_BINARY_DIR}/web-data)
 set(font_source /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 
-# The font keeps only the glyphs of the game's texts (printable ASCII and every literal).
-file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.h
-  ${PROJECT_SOURCE_DIR}/scene/*.cpp ${PROJECT_SOURCE_DIR}/scene/*.h
-  ${PROJECT_SOURCE_DIR}/engine/*.cpp ${PROJECT_SOURCE_DIR}/engine/*.h)
+# The font keeps only the glyphs of the game's string table, and printable ASCII.
+set(text_sources ${PROJECT_SOURCE_DIR}/game/core/Texts.h ${PROJECT_SOURCE_DIR}/game/core/Texts.cpp)
 add_custom_command(
   OUTPUT ${out}/glyphs.txt
   COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-  COMMAND ${NF_PYTHON} ${web}/glyphs.py ${out}/glyphs.txt ${PROJECT_SOURCE_DIR}/game
-          ${PROJECT_SOURCE_DIR}/scene ${PROJECT_SOURCE_DIR}/engine
+  COMMAND ${NF_PYTHON} ${web}/glyphs.py ${out}/glyphs.txt ${text_sources}
   DEPENDS ${web}/glyphs.py ${text_sources}
   COMMENT "Collecting the glyphs of the game's texts"
   VERBATIM)

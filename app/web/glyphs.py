@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes every character the game can show: printable ASCII (digits, prices, names) and each
-character of the string literals in the given source folders. The web build keeps only these
-glyphs of the font."""
+character of the string literals in the given sources (the string table; a folder stands for
+every source in it). The web build keeps only these glyphs of the font."""
 import pathlib
 import re
 import sys
@@ -11,10 +11,10 @@ COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 
 
 def main():
-    out, *folders = sys.argv[1:]
+    out, *sources = sys.argv[1:]
     chars = {chr(c) for c in range(0x20, 0x7F)}
-    for folder in folders:
-        for path in sorted(pathlib.Path(folder).rglob('*')):
+    for source in map(pathlib.Path, sources):
+        for path in sorted(source.rglob('*')) if source.is_dir() else [source]:
             if path.suffix not in ('.cpp', '.h'):
                 continue
             code = COMMENT.sub('', path.read_text(encoding='utf-8'))
