@@ -1,7 +1,9 @@
 // One frame of the farm with all eighteen fields bought and all 162 plots at work: each frame
 // the farmer and the six workers ask their group for its step, three plots take their next
 // step (seeding, watering, harvest: plants grow, produce flies), and the groups check whether
-// to finish the rest. Target: well under 1 ms a frame.
+// to finish the rest. Target: well under 1 ms a frame. The same frame with the ranch's and the
+// seaside's 24 fields bought too (one plot each, ripening by themselves) shows what a field
+// of theirs adds: (three areas - farm) / 24.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,15 +22,22 @@
 namespace {
 
 struct Farm {
-  Farm() {
+  explicit Farm(bool allAreas) {
     nf::Log::SetQuiet(true);
     UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
-    UserData::GameLevel = 9;
-    UserData::Coins = 1000000;
+    UserData::GameLevel = allAreas ? 14 : 9;
+    UserData::Coins = 100000000;
     scene.CreateObject("GameManager").AddComponent<AreaContext>();
-    nf::GameObject& root = scene.CreateObject("Farm");
-    root.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
-    BuildFarmFields(scene, root.transform());
+    const auto area = [&](const char* name, nf::Vec3 centre) -> nf::Transform& {
+      nf::GameObject& root = scene.CreateObject(name);
+      root.transform().localPosition = centre;
+      return root.transform();
+    };
+    BuildFarmFields(scene, area("Farm", nf::Vec3(-113.5f, 0, -100.25f)));
+    if (allAreas) {
+      BuildRanchFields(scene, area("Ranch", nf::Vec3(-313.5f, 0, -101.75f)));
+      BuildSeaFields(scene, area("Sea", nf::Vec3(-513.5f, 0, -101.75f)));
+    }
     scene.Frame(1 / 60.f);
     for (nf::GameObject* obj : scene.FindWithTag("FieldTag")) {
       TheField& field = *obj->GetComponent<TheField>();
@@ -70,10 +79,12 @@ struct Farm {
 };
 
 void BM_FarmFrame(benchmark::State& state) {
-  Farm farm;
+  Farm farm(state.range(0) != 0);
   for (auto _ : state) farm.Step();
+  state.counters["fields"] = static_cast<double>(farm.fields.size());
   state.counters["lands"] = static_cast<double>(farm.lands.size());
 }
-BENCHMARK(BM_FarmFrame)->Unit(benchmark::kMicrosecond);
+// 0: the farm alone; 1: the farm, the ranch and the seaside.
+BENCHMARK(BM_FarmFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
