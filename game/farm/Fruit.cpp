@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/timing/Tween.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/Tag.h"
 #include "game/core/UserData.h"
@@ -23,7 +24,7 @@ void Fruit::SetIskinamatic() {
   if (body) body->isKinematic = true;
 }
 
-void Fruit::ThuHoach(nf::Vec3 p, FieldType, bool isStaff) {
+void Fruit::ThuHoach(nf::Vec3 p, FieldType kind, bool isStaff) {
   SetIskinamatic();
   transform().SetPosition(p + nf::Vec3(0, 0.5f, 0));
   const int a = nf::Random::Cosmetic().Range(0, 13);
@@ -32,14 +33,15 @@ void Fruit::ThuHoach(nf::Vec3 p, FieldType, bool isStaff) {
                          p.z + 0.5f * static_cast<float>(b) - 3.f);
   nf::Tween::Jump(gameObject(), landing, 2.f, 2, 1.f);
   if (!isStaff && nf::Random::Cosmetic().Range(0, 100) > 50) PlaySE(AudioName::BUBLE02);
-  StartRoutine(ThrowSequence(isStaff));
+  // It flies to the farmer of its own area, the one who harvested it.
+  StartRoutine(ThrowSequence(isStaff, Goods::Of(kind).area.value_or(SceneType::Farm)));
 }
 
-nf::Routine Fruit::ThrowSequence(bool isStaff) {
+nf::Routine Fruit::ThrowSequence(bool isStaff, SceneType area) {
   co_await nf::Wait(kThrowWait);
   if (!isStaff)
     if (AreaContext* ctx = AreaContext::Instance())
-      if (AreaWalker* farmer = ctx->Walker(SceneType::Farm))
+      if (AreaWalker* farmer = ctx->Walker(area))
         nf::Tween::Move(gameObject(), farmer->transform().position() + nf::Vec3(0, 1.5f, 0),
                         kShrink);
   nf::Tween::Scale(gameObject(), nf::Vec3(0.f), kShrink);

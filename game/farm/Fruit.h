@@ -6,6 +6,7 @@
 #include "engine/timing/Behaviour.h"
 #include "engine/timing/Ease.h"
 #include "game/core/FieldType.h"
+#include "game/core/SceneType.h"
 
 namespace nf {
 class Rigidbody;
@@ -34,5 +35,5 @@ class Fruit : public nf::Behaviour {
   void Awake() override;
 
  private:
-  nf::Routine ThrowSequence(bool isStaff);
+  nf::Routine ThrowSequence(bool isStaff, SceneType area);
 };

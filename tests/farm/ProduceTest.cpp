@@ -4,6 +4,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/TextMesh.h"
+#include "game/characters/RanchPlayer.h"
 #include "game/core/Goods.h"
 #include "game/core/PrefsUtility.h"
 #include "game/farm/Fruit.h"
@@ -18,11 +19,11 @@ namespace {
 
 using ProduceTest = FarmFixture;
 
-Fruit& Throw(nf::Scene& s, nf::Vec3 from, bool isStaff) {
-  nf::GameObject* obj = s.Instantiate(std::string(Goods::Of(FieldType::Bap).produceTemplate));
+Fruit& Throw(nf::Scene& s, nf::Vec3 from, bool isStaff, FieldType kind = FieldType::Bap) {
+  nf::GameObject* obj = s.Instantiate(std::string(Goods::Of(kind).produceTemplate));
   obj->SetActive(true);
   Fruit& fruit = *obj->GetComponent<Fruit>();
-  fruit.ThuHoach(from, FieldType::Bap, isStaff);
+  fruit.ThuHoach(from, kind, isStaff);
   return fruit;
 }
 
@@ -49,6 +50,19 @@ TEST_F(ProduceTest, TheFarmersProduceFliesToHimAndAWorkersShrinksWhereItLands) {
   RunSeconds(0.15f);
   EXPECT_FALSE(mine);
   EXPECT_FALSE(workers);
+}
+
+TEST_F(ProduceTest, RanchProduceFliesToTheRanchFarmer) {
+  Launch();
+  nf::GameObject& ranch = scene->CreateObject("RanchPlayer");
+  ranch.transform().SetPosition(nf::Vec3(-313.5f, 0, -99.75f));
+  ranch.AddComponent<RanchPlayer>();
+  Run(1);
+  const nf::Vec3 pen(-309, 0, -106);
+  nf::Handle<Fruit> eggs = &Throw(*scene, pen, false, FieldType::TrungGa);
+  RunSeconds(1.9f);
+  ASSERT_TRUE(eggs);
+  EXPECT_LT(glm::distance(eggs->transform().position(), nf::Vec3(-313.5f, 1.5f, -99.75f)), 1.f);
 }
 
 TEST_F(ProduceTest, AWorkersThrowNeverPlaysTheBubble) {
