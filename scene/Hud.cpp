@@ -1,6 +1,6 @@
 // The heads-up display on the portrait canvas: coins and level at the top, the cooking button
 // on the right, the row of area buttons and the context button above the banner's 80 units at
-// the bottom, the area popups, the bar's controls, and the title overlay over everything.
+// the bottom, the area popups, the bar's quit confirmation, and the title overlay over everything.
 #include <string>
 
 #include "engine/timing/Tween.h"
@@ -44,28 +44,6 @@ constexpr float kBannerHeight = 80.f;
 const nf::Color kCream = Hex(0xFFF6E0);
 
 const Vec2 kTop(0.5f, 1.f), kBottom(0.5f, 0.f), kCentre(0.5f);
-
-nf::Button& MakeButton(nf::GameObject& obj, const std::string& spriteName) {
-  AddSprite(obj, spriteName);
-  return obj.AddComponent<nf::Button>();
-}
-
-nf::GameObject& ButtonWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
-                             Vec2 anchor, Vec2 position, Vec2 size, const std::string& spriteName) {
-  nf::GameObject& o = Widget(s, name, parent, anchor, position, size);
-  MakeButton(o, spriteName);
-  return o;
-}
-
-// A pill button with a caption, as the popups use.
-nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transform& parent,
-                              Vec2 position, const std::string& spriteName,
-                              const std::string& caption, nf::Color outline) {
-  nf::GameObject& b = ButtonWidget(s, name, parent, kCentre, position, Vec2(180, 76), spriteName);
-  Text(s, name + "Text", b.transform(), Vec2(0, 4), Vec2(170, 60), caption, 30, nf::Color{}, 2.5f,
-       outline);
-  return b;
-}
 
 // A hidden popup with a framed panel in the middle.
 nf::GameObject& Popup(nf::Scene& s, const std::string& name, const std::string& panelName,
@@ -347,23 +325,9 @@ PopupViewAds& BuildPopupViewAds(SceneContext& ctx) {
   return ads;
 }
 
-void BuildBarControls(SceneContext& ctx) {
+// The quit confirmation, over everything the bar shows.
+void BuildBarQuitPopup(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
-  GameManager& gm = ctx.gameManager;
-
-  nf::GameObject& barHud = s.CreateObject("BarHud", &ctx.hud);
-  nf::RectTransform::Of(barHud).Stretch();
-  barHud.SetActive(false);
-  gm.BarList.push_back(&barHud);
-  nf::GameObject& sign =
-      Widget(s, "BarSign", barHud.transform(), kTop, Vec2(0, -130), Vec2(260, 64));
-  AddSprite(sign, "btn_orange").raycastTarget = false;
-  Text(s, "Text", sign.transform(), Vec2(0, 4), Vec2(250, 56), Texts::BarSign.Get(), 34,
-       nf::Color{}, 3, Hex(0x6E3503));
-  ButtonWidget(s, "ButtonQuitBar", barHud.transform(), Vec2(0, 1), Vec2(64, -140), Vec2(68, 68),
-               "btn_close")
-      .GetComponent<nf::Button>()
-      ->onClick.Subscribe(&gm, &GameManager::OnButtonQuitBarClick);
 
   nf::GameObject* panel = nullptr;
   nf::GameObject& popup =
@@ -468,8 +432,8 @@ void BuildHud(SceneContext& ctx) {
   CoinManager& coins = BuildTopBar(ctx);
   BuildBottomBar(ctx);
   ButtonGoToBar& goToBar = BuildGoToBar(ctx);
-  BuildBarControls(ctx);
   for (size_t i = 0; i < areaWidgets; ++i) ctx.hud.GetChild(0)->SetAsLastSibling();
+  BuildBarQuitPopup(ctx);
   BuildAreaStatusNotify(ctx);
   BuildLevelUpPopup(ctx);
   goToBar.popupViewAds = &BuildPopupViewAds(ctx);

@@ -101,6 +101,38 @@ inline constexpr LocalText QuitBarQuestion{"本当に料理をやめますか？
 inline constexpr LocalText Yes{"はい", "是"};
 inline constexpr LocalText No{"いいえ", "否"};
 
+// A bowl's order, line by line as the recipe card shows it: soup, size, boil, toppings, flavour.
+inline constexpr LocalText SoupTitle{"スープ", "汤"};
+inline constexpr std::array<LocalText, 4> SoupNames{
+    {{"醤油", "酱油"}, {"塩", "盐"}, {"豚骨", "豚骨"}, {"味噌", "味噌"}}};
+inline constexpr LocalText SizeTitle{"サイズ", "尺寸"};
+inline constexpr std::array<LocalText, 4> SizeNames{
+    {{"小", "小"}, {"中", "普通"}, {"大", "大"}, {"特大", "特大"}}};
+inline constexpr LocalText BoilTitle{"煮る", "煮沸"};
+// Extra firm, firm, medium, soft: also the boil dial's zones.
+inline constexpr std::array<LocalText, 4> BoilNames{
+    {{"バリカタ", "特硬"}, {"かため", "硬"}, {"普通", "中等"}, {"やわらかめ", "柔和"}}};
+inline constexpr LocalText ToppingTitle{"トッピング", "调味品"};
+inline constexpr LocalText FlavorTitle{"風味", "调味"};
+inline constexpr std::array<LocalText, 5> FlavorNames{{{"ニンニク", "蒜"},
+                                                       {"ネギ", "大葱"},
+                                                       {"レッドペッパー", "辣椒酱"},
+                                                       {"ごま", "芝麻"},
+                                                       {"コショウ", "胡椒"}}};
+// The bar's own words: the card, the steps' prompts, the review.
+inline constexpr LocalText OrderTitle{"ご注文", "订单"};
+inline constexpr LocalText TapToBoil{"タップしてゆでる", "点击开始煮面"};
+inline constexpr LocalText TapToStop{"タップでストップ！", "点击停止！"};
+inline constexpr LocalText TapToDrain{"タップして湯切り！", "快速点击沥干面条！"};
+inline constexpr LocalText DrainTitle{"湯切り", "沥水"};
+inline constexpr LocalText Done{"完成", "完成"};
+inline constexpr LocalText Get{"ゲット", "领取"};
+// Indexed by the review's result: poor, fair, good, perfect.
+inline constexpr std::array<LocalText, 4> Verdicts{{{"イマイチ…", "难吃…"},
+                                                    {"まあまあ", "还行"},
+                                                    {"おいしい！", "好吃！"},
+                                                    {"パーフェクト！", "完美！"}}};
+
 // The barn's and the factories' upgrade popups.
 inline constexpr LocalText BarnUpgradeTitle{"アップグレード", "升级"};
 inline constexpr LocalText WalkSpeed{"いどうそくど", "移动速度"};

@@ -16,6 +16,27 @@ namespace {
 const Vec2 kCentre(0.5f);
 }  // namespace
 
+nf::Button& MakeButton(nf::GameObject& obj, const std::string& spriteName) {
+  AddSprite(obj, spriteName);
+  return obj.AddComponent<nf::Button>();
+}
+
+nf::GameObject& ButtonWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                             Vec2 anchor, Vec2 position, Vec2 size, const std::string& spriteName) {
+  nf::GameObject& o = Widget(s, name, parent, anchor, position, size);
+  MakeButton(o, spriteName);
+  return o;
+}
+
+nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                              Vec2 position, const std::string& spriteName,
+                              const std::string& caption, nf::Color outline) {
+  nf::GameObject& b = ButtonWidget(s, name, parent, kCentre, position, Vec2(180, 76), spriteName);
+  Text(s, name + "Text", b.transform(), Vec2(0, 4), Vec2(170, 60), caption, 30, nf::Color{}, 2.5f,
+       outline);
+  return b;
+}
+
 void Shade(nf::Scene& s, nf::Transform& parent, float alpha) {
   nf::GameObject& shade = s.CreateObject("Shade", &parent);
   nf::RectTransform::Of(shade).Stretch();

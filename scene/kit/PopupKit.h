@@ -1,6 +1,7 @@
 #pragma once
-// The parts the interface's popups share: a hidden root over a shade, the frame, ribbon and close
-// button of a window, and the upgrade rows with their price buttons.
+// The parts the interface's popups share: buttons with and without a caption, a hidden root
+// over a shade, the frame, ribbon and close button of a window, and the upgrade rows with their
+// price buttons.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,16 @@ extern const nf::Color kInk;
 extern const nf::Color kBrown;
 extern const nf::Color kGreen;
 extern const nf::Color kOutline;
+
+nf::Button& MakeButton(nf::GameObject& obj, const std::string& spriteName);
+// A widget anchored at one point of its parent, with a button face.
+nf::GameObject& ButtonWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                             nf::Vec2 anchor, nf::Vec2 position, nf::Vec2 size,
+                             const std::string& spriteName);
+// A pill button with a caption, as the popups use.
+nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                              nf::Vec2 position, const std::string& spriteName,
+                              const std::string& caption, nf::Color outline);
 
 // A full-screen shade that also keeps touches off the world beneath a popup.
 void Shade(nf::Scene& s, nf::Transform& parent, float alpha);
