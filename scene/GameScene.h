@@ -9,13 +9,14 @@
 //   2. The farm: its factory, its delivery cars, its fields and lands, then the farmer.
 //   3. The ranch and the seaside, each the same way: cars before the area's farmer.
 //   4. The store street: the store manager, the walker, then the stalls TheStore[1] to [13].
-//   5. The bar, then the interface; objects made later from templates (customers, produce,
-//      coins) update after everything built here, in the order they were made.
+//   5. The bar, the interface, then the vendors; objects made later from templates (customers,
+//      produce, coins) update after everything built here, in the order they were made.
+// Taps on buttons are handled with the input, before every Update.
 // Where two of them compete for the same thing in one frame:
-//   - A barn pile: the farmer unloads during the Update pass; a car loads in its routine, after
-//     every Update, so it takes the farmer's unload of that frame too. Workers, built after
-//     their area's farmer, unload after him; vendors, like cars, buy in their routines, after
-//     the cars built before them.
+//   - A barn pile: a vendor buys on the tap of his popup's button, with the input; the farmer
+//     unloads during the Update pass; a car loads in its routine, after every Update, so it sees
+//     what the vendor took and the farmer brought in that frame. Workers, built after their
+//     area's farmer, unload after him.
 //   - A factory pile: the farmer's pick-up comes before a worker's (both in Update), so with one
 //     pack left the farmer carries it.
 //   - Counter coins: a stall lays its bill in its sale routine; the walker, built before the

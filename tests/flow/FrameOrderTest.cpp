@@ -15,6 +15,7 @@
 #include "game/delivery/DeliveryCar.h"
 #include "game/delivery/RanchCarManager.h"
 #include "game/delivery/SeaCarManager.h"
+#include "game/delivery/Vendor.h"
 #include "game/farm/TheField.h"
 #include "game/storage/NhaMayMi.h"
 #include "game/store/PlayerStore.h"
@@ -51,7 +52,7 @@ TEST_F(FrameOrderTest, TheBuildOrderPutsEachCompetitorWhereTheSceneSays) {
   EXPECT_LT(First<RanchCarManager>(), First<RanchPlayer>());
   EXPECT_LT(First<RanchPlayer>(), First<SeaCarManager>());
   EXPECT_LT(First<SeaCarManager>(), First<SeaPlayer>());
-  // Store: the manager, the walker, then the stalls in their number order; the bar last.
+  // Store: the manager, the walker, then the stalls in their number order; the bar; the vendors.
   EXPECT_LT(First<SeaPlayer>(), First<StoreManager>());
   EXPECT_LT(First<StoreManager>(), First<PlayerStore>());
   EXPECT_LT(First<PlayerStore>(), First<TheStore>());
@@ -59,6 +60,7 @@ TEST_F(FrameOrderTest, TheBuildOrderPutsEachCompetitorWhereTheSceneSays) {
   for (size_t i = 1; i < stalls.size(); ++i)
     EXPECT_LT(stalls[i - 1]->MyLevel, stalls[i]->MyLevel) << i;
   EXPECT_LT(First<TheStore>(), First<Brothery>());
+  EXPECT_LT(First<Brothery>(), First<Vendor>());
 }
 
 // A full counter that the walker and a thief reach in one frame: the walker collects in his
