@@ -11,6 +11,7 @@
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
 #include "game/flow/GameManager.h"
+#include "game/storage/UIBarnManager.h"
 #include "scene/GameScene.h"
 #include "tests/support/SoundGameFixture.h"
 
@@ -156,6 +157,24 @@ TEST_F(AreaFarmerTest, AtCapacityTheRanchFarmerStopsHarvestingAndShowsTheSign) {
     if (!c.harvests) {
       EXPECT_TRUE(farmer.maxText->activeSelf());
     }
+  }
+}
+
+TEST_F(AreaFarmerTest, EachFarmersBarnPadOpensTheWindowOnHisOwnBarn) {
+  for (SceneType area : {SceneType::Ranch, SceneType::Sea}) {
+    SCOPED_TRACE(static_cast<int>(area));
+    scene.reset();
+    UserData::ResetForTests();
+    UserData::Install(std::make_shared<nf::MemoryKeyValueStore>());
+    Launch(11, area);
+    Farmer& farmer = area == SceneType::Ranch ? static_cast<Farmer&>(*RanchPlayer::Instance())
+                                              : *SeaPlayer::Instance();
+    Place(farmer, farmer.storeOfFarmTrigger->transform().position());
+    Run(79);
+    EXPECT_FALSE(farmer.uIBarnManager->gameObject().activeSelf());
+    Run(2);
+    ASSERT_TRUE(farmer.uIBarnManager->gameObject().activeSelf());
+    EXPECT_EQ(farmer.uIBarnManager->sceneType, area);
   }
 }
 
