@@ -167,18 +167,22 @@ describe('the web build on a phone', () => {
     await until('the title gone', async () => (await run('active TitleButtonPlay')) === 'false');
   });
 
-  it('reports its own frame time', async () => {
-    const ms = await page.evaluate(() => new Promise((resolve) => {
-      const samples = [];
-      let t0 = 0;
-      Module.preMainLoop = () => { t0 = performance.now(); };
+  it('reports its own frame time and the page\'s frame rate', async () => {
+    const {work, seconds} = await page.evaluate(() => new Promise((resolve) => {
+      const work = [];
+      let t0 = 0, first = 0;
+      Module.preMainLoop = () => {
+        t0 = performance.now();
+        first = first || t0;
+      };
       Module.postMainLoop = () => {
-        samples.push(performance.now() - t0);
-        if (samples.length === 240) resolve(samples.sort((a, b) => a - b));
+        work.push(performance.now() - t0);
+        if (work.length === 240) resolve({work: work.sort((a, b) => a - b), seconds: (t0 - first) / 1000});
       };
     }));
-    const median = ms[ms.length >> 1], p95 = ms[Math.floor(ms.length * 0.95)];
-    console.log(`game frame time in headless Chromium: median ${median.toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms`);
-    assert.ok(ms.length === 240);
+    const median = work[work.length >> 1], p95 = work[Math.floor(work.length * 0.95)];
+    console.log(`game frame time in headless Chromium: median ${median.toFixed(2)} ms, ` +
+                `95th percentile ${p95.toFixed(2)} ms, ${(239 / seconds).toFixed(0)} frames a second`);
+    assert.ok(median > 0 && seconds > 0);
   });
 });
