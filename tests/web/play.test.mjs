@@ -161,6 +161,22 @@ describe('the web build on a phone', () => {
     await shot('5-reloaded');
   });
 
+  it('follows the window: a turned phone keeps the portrait game, drawn at the new size', async () => {
+    await page.setViewport({...phone, width: phone.height, height: phone.width});
+    const fits = async () => page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const b = c.getBoundingClientRect();
+      return b.height === innerHeight && b.width === Math.floor(b.height * 9 / 16) &&
+             c.width === b.width * 2 && c.height === b.height * 2;
+    });
+    await until('the canvas laid out again', fits, 5000);
+    await sleep(500);
+    await shot('6-turned');
+    await page.setViewport(phone);
+    await until('the canvas back', async () =>
+      page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width >= 388), 5000);
+  });
+
   it('takes the mouse as the finger', async () => {
     const play = await at(270, 678);
     await page.mouse.click(play.x, play.y);
