@@ -52,7 +52,7 @@ void BuildSeaArea(SceneContext& ctx) {
   Prop(s, "Crate", "crate", at, nf::Vec3(1.4f, 0, 12.8f), -10, 1.5f);
   Prop(s, "Umbrella", "umbrella", at, nf::Vec3(-8, 0, 10.5f), 0, 1.5f);
   Prop(s, "Umbrella", "umbrella", at, nf::Vec3(6.5f, 0, 12.5f), 40, 1.5f, Hex(0xB8E0FF));
-  const nf::Vec3 palms[] = {{-11, 0, 16}, {-9, 0, 20}, {3, 0, 19},
+  const nf::Vec3 palms[] = {{-11, 0, 16}, {-9, 0, 20},  {3, 0, 19},
                             {16, 0, 21},  {-16, 0, 13}, {-13, 0, 9}};
   float yaw = 0.f;
   for (const nf::Vec3& p : palms) Prop(s, "Palm", "palm", at, p, yaw += 67.f, 2.f);
