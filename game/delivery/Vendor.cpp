@@ -42,6 +42,10 @@ AreaWalker* Vendor::player() const {
   return ctx ? ctx->Walker(terms_.area) : nullptr;
 }
 
+void Vendor::LockFarmer(bool isLock) const {
+  if (AreaContext* ctx = AreaContext::InstanceIfAny()) ctx->LockWalkers({terms_.area}, isLock);
+}
+
 void Vendor::SwitchScene(SceneType area) {
   if (!(UserData::GameLevel > terms_.afterLevel)) return;
   if (area == terms_.area) {
@@ -111,7 +115,7 @@ int32_t Vendor::PriceOf(int32_t kindsOverLimit) const {
 
 void Vendor::ShowPopup() {
   PlaySE(Define::SE_POPUP);
-  if (AreaWalker* farmer = player()) farmer->IsOtherPopUp = true;
+  LockFarmer(true);
   uiStatus = 1;
   SetActive(popupUI, true);
   int32_t over = 0;
@@ -158,7 +162,7 @@ void Vendor::CenterPriceText() {
 void Vendor::Sell() {
   PlaySE(AudioName::GET_ITEM_2);
   SetActive(popupUI, false);
-  if (AreaWalker* farmer = player()) farmer->IsOtherPopUp = false;
+  LockFarmer(false);
   SetActive(vendorPoint, false);
   // The barn may have lost goods since the offer (the car loads while the popup is open): he
   // pays only for what is still there.
@@ -172,7 +176,7 @@ void Vendor::Sell() {
 void Vendor::ClosePopup() {
   PlaySE(Define::SE_BUTTON);
   SetActive(popupUI, false);
-  if (AreaWalker* farmer = player()) farmer->IsOtherPopUp = false;
+  LockFarmer(false);
   needShowGift = false;
 }
 

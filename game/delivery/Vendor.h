@@ -89,6 +89,8 @@ class Vendor : public nf::Behaviour, public PopupCountdown {
   void OnDestroy() override;
 
  private:
+  // His popup freezes that walker while it is open.
+  void LockFarmer(bool isLock) const;
   int32_t PriceOf(int32_t kindsOverLimit) const;
 
   const Terms& terms_;
