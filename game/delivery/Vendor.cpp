@@ -19,7 +19,7 @@ namespace {
 const nf::Vec3 kCartAt(-30, 0, 15);
 }  // namespace
 
-Vendor::Vendor(const Terms& terms, std::vector<Good> goods)
+Vendor::Vendor(const Terms& terms, std::vector<Purchase> goods)
     : terms_(terms), goods_(std::move(goods)) {}
 
 void Vendor::Start() {
@@ -60,8 +60,9 @@ void Vendor::SwitchScene(SceneType area) {
 }
 
 bool Vendor::NeedToShowVendor() const {
-  const auto over = std::count_if(goods_.begin(), goods_.end(),
-                                  [this](const Good& g) { return g.stock > terms_.stockAbove; });
+  const auto over = std::count_if(goods_.begin(), goods_.end(), [this](const Purchase& g) {
+    return g.stock > terms_.stockAbove;
+  });
   return over >= terms_.kindsNeeded;
 }
 
@@ -108,7 +109,7 @@ int32_t Vendor::Amount(int32_t stock) {
 int32_t Vendor::PriceOf(int32_t kindsOverLimit) const {
   const int32_t level = UserData::GameLevel;
   int64_t price = 0;
-  for (const Good& g : goods_) price += int64_t{g.amount} * (g.perLevel * level + g.add);
+  for (const Purchase& g : goods_) price += int64_t{g.amount} * (g.perLevel * level + g.add);
   price += int64_t{terms_.baseLevel * level + terms_.base} * kindsOverLimit;
   return static_cast<int32_t>(std::min<int64_t>(price, INT32_MAX));
 }
@@ -119,7 +120,7 @@ void Vendor::ShowPopup() {
   uiStatus = 1;
   SetActive(popupUI, true);
   int32_t over = 0;
-  for (Good& g : goods_) {
+  for (Purchase& g : goods_) {
     g.amount = Amount(g.stock);
     over += g.stock > 80;
   }
@@ -166,10 +167,10 @@ void Vendor::Sell() {
   SetActive(vendorPoint, false);
   // The barn may have lost goods since the offer (the car loads while the popup is open): he
   // pays only for what is still there.
-  for (Good& g : goods_) g.amount = std::clamp(g.amount, 0, static_cast<int32_t>(g.stock));
+  for (Purchase& g : goods_) g.amount = std::clamp(g.amount, 0, static_cast<int32_t>(g.stock));
   TotalPrice = PriceOf(bonusKinds_);
   UserData::Coins += TotalPrice;
-  for (Good& g : goods_) g.stock = std::max(0, g.stock - g.amount);
+  for (Purchase& g : goods_) g.stock = std::max(0, g.stock - g.amount);
   LoadFruitFull();
 }
 

@@ -73,12 +73,12 @@ class Vendor : public nf::Behaviour, public PopupCountdown {
  protected:
   // One good he buys: the stock it comes from, the field holding the amount offered, and its
   // price per unit, perLevel × L + add.
-  struct Good {
+  struct Purchase {
     SavedValue<int32_t>& stock;
     int32_t& amount;
     int32_t perLevel, add;
   };
-  Vendor(const Terms& terms, std::vector<Good> goods);
+  Vendor(const Terms& terms, std::vector<Purchase> goods);
 
   // The tap on the popup's buttons, for this vendor's goods.
   void Sell();
@@ -94,7 +94,7 @@ class Vendor : public nf::Behaviour, public PopupCountdown {
   int32_t PriceOf(int32_t kindsOverLimit) const;
 
   const Terms& terms_;
-  std::vector<Good> goods_;
+  std::vector<Purchase> goods_;
   // The m of the offer on screen.
   int32_t bonusKinds_ = 1;
   bool listening_ = false;
