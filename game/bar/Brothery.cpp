@@ -42,6 +42,8 @@ int Brothery::Draw(int minInclusive, int maxInclusive) {
 
 void Brothery::UpdateOrder() {
   IsShowingQuitPopup = false;
+  // The serve step hid it at the end of the last visit.
+  nf::SetActive(ButtonQuitBar, true);
   Score = 0;
   ReviewRateSoup = ReviewRateSize = ReviewRateBoil = ReviewRateDrain = ReviewRateToping =
       ReviewRateDecor = 1;

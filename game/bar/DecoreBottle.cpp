@@ -1,7 +1,5 @@
 #include "game/bar/DecoreBottle.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/bar/Brothery.h"
@@ -13,16 +11,6 @@
 
 namespace {
 constexpr int kRightBottleScore = 7;
-constexpr float kFallSeconds = 0.35f;
-
-// A sprinkle drops onto the soup, or past the bowl onto the counter.
-void Land(nf::GameObject& speck) {
-  const nf::Vec3 at = speck.transform().localPosition;
-  const bool inBowl = glm::length(nf::Vec2(at.x, at.z)) < ToMi::kInsideRadius;
-  nf::Tween::MoveLocal(speck, nf::Vec3(at.x, inBowl ? ToMi::kSoupTop + 0.02f : 0.f, at.z),
-                       kFallSeconds)
-      ->SetEase(nf::Ease::InQuad);
-}
 }  // namespace
 
 std::string DecoreBottle::SprinkleTemplate(int bottleIndex) {
@@ -70,12 +58,13 @@ nf::GameObject* DecoreBottle::StartDecor(nf::GameObject& bowl) {
   if (baseCube) speck = scene().Instantiate(sprinkleTemplate, nullptr);
   if (speck) {
     nf::Vec3 at = baseCube->transform().position();
-    at.x += static_cast<float>(nf::Random::Range(0, 9)) * 0.1f - 0.4f;
+    at.x += static_cast<float>(nf::Random::Cosmetic().Range(0, 9)) * 0.1f - 0.4f;
     speck->transform().SetPosition(at);
-    speck->transform().localScale = nf::Vec3(nf::Random::Range(0, 2) == 0 ? 0.08f : 0.13f);
+    speck->transform().localScale =
+        nf::Vec3(nf::Random::Cosmetic().Range(0, 2) == 0 ? 0.08f : 0.13f);
     speck->transform().SetParent(&bowl.transform(), true);
     speck->SetActive(true);
-    Land(*speck);
+    ToMi::Land(*speck);
   }
   if (!isUsing) {
     isUsing = true;

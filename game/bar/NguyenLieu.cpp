@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/bar/BarRules.h"
 #include "game/bar/Brothery.h"
+#include "game/bar/ToMi.h"
 #include "game/core/UserData.h"
 
 bool NguyenLieu::IsAvailable(FieldType kind) {
@@ -19,20 +20,10 @@ bool NguyenLieu::IsAvailable(FieldType kind) {
 
 void NguyenLieu::Awake() {
   if (isParticle) return;
-  rig = gameObject().GetComponent<nf::Rigidbody>();
   initPos = transform().localPosition;
   if (nf::Transform* p = transform().parent()) parrent = &p->gameObject();
   if (!IsAvailable(fruitType)) scene().Destroy(gameObject());
 }
-
-void NguyenLieu::Hold(bool still) {
-  if (rig) {
-    rig->isKinematic = still;
-    if (still) rig->SetVelocity(nf::Vec3(0.f));
-  }
-}
-
-void NguyenLieu::Select() { Hold(true); }
 
 void NguyenLieu::UnSelectRightPlace() {
   Brothery* bar = Brothery::Instance();
@@ -56,11 +47,10 @@ void NguyenLieu::UnSelectRightPlace() {
     }
     bar->ReviewRateToping = BarRules::ToppingRating(static_cast<int>(wanted.size()));
   }
-  Hold(false);
+  ToMi::Land(gameObject());
 }
 
 void NguyenLieu::UnSelectPutBack() {
-  Hold(true);
   if (parrent) transform().SetParent(&parrent->transform(), false);
   transform().localPosition = initPos;
   transform().localRotation = nf::Quat(1, 0, 0, 0);

@@ -1,10 +1,9 @@
 #pragma once
 // One topping piece in the case. A piece of a good the player has not unlocked leaves the case
-// as it is made; bean sprouts and the rare toppings are always there. Held, it stops; dropped
-// on the bowl it scores if wanted and falls in; dropped elsewhere it goes back to its place.
+// as it is made; bean sprouts and the rare toppings are always there. Dropped on the bowl it
+// scores if wanted and falls onto the noodles; dropped elsewhere it goes back to its place.
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/timing/Behaviour.h"
 #include "game/core/FieldType.h"
 
@@ -12,7 +11,6 @@ class NguyenLieu : public nf::Behaviour {
  public:
   FieldType fruitType = FieldType::Gia;
   nf::Vec3 initPos{0.f};
-  nf::Handle<nf::Rigidbody> rig;
   nf::Handle<nf::GameObject> parrent;
   // Decoration only: no part in the logic.
   bool isParticle = false;
@@ -20,13 +18,9 @@ class NguyenLieu : public nf::Behaviour {
   // Whether a piece of this kind belongs in the case with what the save store holds now.
   static bool IsAvailable(FieldType kind);
 
-  void Select();
   void UnSelectRightPlace();
   void UnSelectPutBack();
 
  protected:
   void Awake() override;
-
- private:
-  void Hold(bool still);
 };

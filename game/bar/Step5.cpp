@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/bar/BarLook.h"
 #include "game/bar/BarTouch.h"
 #include "game/bar/Brothery.h"
@@ -91,7 +90,6 @@ void Step5::TouchDown() {
     nf::GameObject& obj = hit.collider->gameObject();
     if (!obj.CompareTag(Tag::Fruit)) continue;
     if (NguyenLieu* piece = obj.GetComponent<NguyenLieu>()) {
-      piece->Select();
       nguyenLieuSelect = piece;
       selectTime = 0.f;
     }
@@ -141,9 +139,6 @@ void Step5::OnButtonNguyenLieuDone() {
   PlaySE(Define::SE_BUTTON);
   nf::SetActive(buttonDone, false);
   if (ToMi* bowl = tomiParrent.Get()) {
-    // The pieces ride along with the bowl from here on.
-    for (nf::GameObject* piece : bowl->Toppings())
-      if (auto* body = piece->GetComponent<nf::Rigidbody>()) body->isKinematic = true;
     if (step6) BarLook::PlaceUnder(bowl->gameObject(), *step6, kBowlAtDecor, kBowlAtDecorScale);
   }
   if (caseManager) caseManager->ResetInit();

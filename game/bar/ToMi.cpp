@@ -1,7 +1,21 @@
 #include "game/bar/ToMi.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Scene.h"
+#include "engine/timing/Tween.h"
 #include "game/core/Tag.h"
+
+namespace {
+constexpr float kFallSeconds = 0.35f;
+}  // namespace
+
+void ToMi::Land(nf::GameObject& thing) {
+  const nf::Vec3 at = thing.transform().localPosition;
+  const bool inBowl = glm::length(nf::Vec2(at.x, at.z)) < kInsideRadius;
+  nf::Tween::MoveLocal(thing, nf::Vec3(at.x, inBowl ? kSoupTop + 0.05f : 0.f, at.z), kFallSeconds)
+      ->SetEase(nf::Ease::InQuad);
+}
 
 std::vector<nf::GameObject*> ToMi::Toppings() const {
   std::vector<nf::GameObject*> out;

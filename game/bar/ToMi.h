@@ -21,6 +21,9 @@ class ToMi : public nf::Component {
   void ResetToMi();
   // The topping pieces in the bowl, in child order.
   std::vector<nf::GameObject*> Toppings() const;
+  // Drops a piece or sprinkle that was just put under the bowl onto the soup, or past the rim
+  // onto the counter.
+  static void Land(nf::GameObject& thing);
 
  private:
   void Stage(float noodles, float soup);

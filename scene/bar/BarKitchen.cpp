@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/timing/Tween.h"
 #include "game/bar/Brothery.h"
@@ -53,7 +52,9 @@ constexpr std::array<Frame, 7> kFrames = {{
 
 // Every pot, portion and bottle stands in a row across the view.
 constexpr std::array<float, 4> kRow4 = {-3.3f, -1.1f, 1.1f, 3.3f};
-constexpr std::array<float, 5> kRow5 = {-2.6f, -1.3f, 0.f, 1.3f, 2.6f};
+constexpr std::array<float, 5> kRow5 = {-1.1f, 0.f, 1.1f, 2.2f, 3.3f};
+// The bottles stand in front of the bowl, clear of the recipe card.
+constexpr float kBottleRow = -4.f;
 
 nf::GameObject& Group(nf::Scene& s, const std::string& name, nf::Transform& room, int step) {
   nf::GameObject& g = s.CreateObject(name, &room);
@@ -111,13 +112,13 @@ nf::GameObject& Soup(nf::Scene& s, const std::string& name, nf::Transform& paren
 nf::GameObject& Customers(BarParts& p) {
   nf::Scene& s = p.scene;
   nf::GameObject& group = s.CreateObject("customerGroup", &p.room);
-  const std::array<Vec3, 3> seats = {Vec3(0.f, -1.8f, 12.5f), Vec3(-3.9f, -1.8f, 13.2f),
-                                     Vec3(3.9f, -1.8f, 13.2f)};
+  const std::array<Vec3, 3> seats = {Vec3(0.f, -2.2f, 12.5f), Vec3(-3.7f, -2.2f, 13.2f),
+                                     Vec3(3.7f, -2.2f, 13.2f)};
   for (size_t i = 0; i < seats.size(); ++i) {
     nf::GameObject& o = s.CreateObject("Customers[" + std::to_string(i) + "]", &group.transform());
     o.transform().localPosition = seats[i];
     o.transform().localRotation = nf::EulerDegrees(0, 180, 0);
-    o.transform().localScale = Vec3(2.4f);
+    o.transform().localScale = Vec3(1.9f);
     auto& guest = o.AddComponent<TheCustomer>();
     guest.NeedKeepOnScene = true;
     guest.WaitingBrotheryCall = true;
@@ -239,8 +240,8 @@ void DrainStep(BarParts& p) {
   nf::GameObject& g = Group(s, "Step4", p.room, 3);
   nf::Transform& at = g.transform();
   auto& step = g.AddComponent<Step4>();
-  Prop(s, "sink", "bar_sink", at, Vec3(0.f, 0.f, 0.6f));
-  CookAnimator& cook = Cook(s, "cook", at, Vec3(0.f, -2.f, 4.f), true);
+  Prop(s, "sink", "bar_sink", at, Vec3(-1.2f, 0.f, 1.2f));
+  CookAnimator& cook = Cook(s, "cook", at, Vec3(-1.2f, -1.6f, 4.f), true);
   cook.transform().localScale = Vec3(1.5f);
   step.playerAnim = &cook;
   p.bar.playerAnim = &cook;
@@ -266,7 +267,6 @@ ToMi& Bowl(nf::Scene& s, nf::Transform& parent) {
   bowl.vatMi = &Prop(s, "vatMi", "bar_noodles", o.transform(), Vec3(0, ToMi::kSoupTop, 0));
   bowl.effect = &Steam(s, o.transform(), Vec3(0.f, 1.4f, 0.f), 2.f, 3);
   // What the pieces and sprinkles land on.
-  o.AddComponent<nf::BoxCollider>(Vec3(0.f, ToMi::kSoupTop - 0.3f, 0.f), Vec3(3.2f, 0.5f, 3.2f));
   return bowl;
 }
 
@@ -327,8 +327,9 @@ DecoreBottle& Bottle(nf::Scene& s, nf::Transform& parent, int index, Step6& step
                                                         "bar_bottle_pepper_red",
                                                         "bar_bottle_sesame", "bar_bottle_pepper"};
   const float x = kRow5[static_cast<size_t>(index)];
+  const Vec3 rest(x, 0.94f, kBottleRow);
   nf::GameObject& o = Prop(s, "bottle" + std::to_string(index + 1),
-                           models[static_cast<size_t>(index)], parent, Vec3(x, 0.94f, 1.f));
+                           models[static_cast<size_t>(index)], parent, rest);
   nf::GameObject& shape = s.CreateObject("B" + std::to_string(index + 1), &o.transform());
   shape.tag = Tag::DecorBottle;
   shape.AddComponent<nf::BoxCollider>(Vec3(0.f, 1.1f, 0.f), Vec3(1.2f, 2.4f, 1.2f));
@@ -340,9 +341,10 @@ DecoreBottle& Bottle(nf::Scene& s, nf::Transform& parent, int index, Step6& step
   bottle.baseCube = &spout;
   bottle.sprinkleTemplate = DecoreBottle::SprinkleTemplate(index + 1);
   bottle.bottleIndex = index + 1;
-  bottle.localpos = Vec3(x, 0.94f, 1.f);
-  bottle.targetPos = Vec3(x, 5.2f, 0.2f);
-  bottle.targetRoot = Vec3(-125.f, 0.f, 0.f);
+  // Raised, it tips away from the view, so its spout hangs over the bowl behind it.
+  bottle.localpos = rest;
+  bottle.targetPos = Vec3(x, 5.2f, kBottleRow + 1.f);
+  bottle.targetRoot = Vec3(110.f, 0.f, 0.f);
   return bottle;
 }
 
@@ -357,8 +359,9 @@ void DecorStep(BarParts& p, ToMi& bowl, nf::GameObject& g) {
   step.decorManager = &manager;
   for (int i = 0; i < 5; ++i) {
     manager.bottles[static_cast<size_t>(i)] = &Bottle(s, hands.transform(), i, step, manager);
-    step.HandTutorialList.emplace_back(&Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at,
-                                             Vec3(kRow5[static_cast<size_t>(i)], 3.4f, 1.f)));
+    step.HandTutorialList.emplace_back(
+        &Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at,
+              Vec3(kRow5[static_cast<size_t>(i)], 3.4f, kBottleRow)));
   }
   p.decor = &step;
   p.bar.StepList.emplace_back(&g);

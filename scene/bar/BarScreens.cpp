@@ -134,12 +134,12 @@ void BoilDial(BarParts& p) {
 void DrainGauge(BarParts& p) {
   nf::Scene& s = p.scene;
   Step4& drain = *p.drain;
-  nf::GameObject& ui = Widget(s, "ProgressUI", p.screen, kCentre, Vec2(110, 170), Vec2(300, 220));
+  nf::GameObject& ui = Widget(s, "ProgressUI", p.screen, kCentre, Vec2(150, 130), Vec2(300, 220));
   nf::GameObject& ring =
-      Widget(s, "efffectScale", ui.transform(), kCentre, Vec2(-60, 0), Vec2(150, 150));
+      Widget(s, "efffectScale", ui.transform(), kCentre, Vec2(0, 0), Vec2(150, 150));
   AddSprite(ring, "ring", Hex(0xFF5D00)).raycastTarget = false;
   nf::GameObject& clock =
-      Widget(s, "clockSprite", ui.transform(), kCentre, Vec2(-60, 0), Vec2(120, 120));
+      Widget(s, "clockSprite", ui.transform(), kCentre, Vec2(0, 0), Vec2(120, 120));
   drain.clockSprite = &AddSprite(clock, "bar_clock");
   drain.clockSprite->raycastTarget = false;
   nf::GameObject& hand =
@@ -149,7 +149,8 @@ void DrainGauge(BarParts& p) {
   drain.kimSprite = &AddSprite(hand, "bar_clock_needle", Hex(0x3B2414));
   drain.kimSprite->raycastTarget = false;
   drain.kimNeedle = &hand;
-  nf::GameObject& frame = Widget(s, "gauge", ui.transform(), kCentre, Vec2(80, 0), Vec2(48, 200));
+  nf::GameObject& frame =
+      Widget(s, "gauge", ui.transform(), kCentre, Vec2(80, -150), Vec2(48, 200));
   AddSprite(frame, "bar_gauge_frame").raycastTarget = false;
   nf::GameObject& fill =
       Widget(s, "fillProgress", frame.transform(), kCentre, Vec2(0), Vec2(36, 188));
@@ -159,7 +160,7 @@ void DrainGauge(BarParts& p) {
   f.fillOrigin = nf::Sprite::Edge::Bottom;
   f.fillAmount = 0.f;
   drain.fillProgress = &f;
-  Caption(s, "prompt", ui.transform(), Vec2(-110, -500), Vec2(480, 60), Texts::TapToDrain.Get(), 36,
+  Caption(s, "prompt", ui.transform(), Vec2(-150, -460), Vec2(480, 60), Texts::TapToDrain.Get(), 36,
           nf::Color{}, 4, Hex(0x1F4F7A));
   drain.efffectScale = &Hidden(ring);
   drain.ProgressUI = &Hidden(ui);
@@ -202,7 +203,7 @@ void Review(BarParts& p) {
   nf::RectTransform::Of(root).Stretch();
   auto& review = root.AddComponent<FoodReview>();
   nf::GameObject& card =
-      Widget(s, "reviewCard", root.transform(), kCentre, Vec2(0, -170), Vec2(500, 440));
+      Widget(s, "reviewCard", root.transform(), kCentre, Vec2(0, -240), Vec2(500, 420));
   AddSprite(card, "popup_bg");
   nf::Transform& at = card.transform();
 
@@ -216,7 +217,7 @@ void Review(BarParts& p) {
     nf::Sprite& sprite = AddSprite(face, "judge_face_1");
     sprite.raycastTarget = false;
     review.StepEmotionList.emplace_back(&sprite);
-    Caption(s, "step", at, Vec2(x, 74), Vec2(76, 26), names[k].Get(), 17, kInk);
+    Caption(s, "step", at, Vec2(x, 74), Vec2(80, 26), names[k].Get(), 15, kInk);
   }
   const std::array<uint32_t, 4> ink = {0x6B6B6B, 0x2F80ED, 0xF48A12, 0xE8503A};
   for (size_t r = 0; r < Texts::Verdicts.size(); ++r) {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "game/bar/CaseManager.h"
@@ -75,7 +74,6 @@ nf::GameObject& BuildPieces(nf::Scene& s, nf::Transform* parent) {
     piece.tag = Tag::Fruit;
     Prop(s, "mesh", kPieces[i].model, piece.transform(), Vec3(0.f), 0.f, kPieceScale);
     piece.AddComponent<nf::BoxCollider>(Vec3(0.f, 0.3f, 0.f), Vec3(1.3f, 0.7f, 1.1f));
-    piece.AddComponent<nf::Rigidbody>().isKinematic = true;
     piece.AddComponent<NguyenLieu>().fruitType = kPieces[i].kind;
 
     nf::GameObject& plate = s.CreateObject("NguyenLieuTag", &cell.transform());
