@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 
 DeliveryCar::DeliveryCar(SavedValue<int32_t>& barnLevel, std::vector<Cargo> cargo)
@@ -34,19 +35,22 @@ void DeliveryCar::CheckNeedMoving() {
   NeedMoving = false;
   for (Cargo& c : cargo_) {
     const int32_t r = nf::Random::Range(0, 5);
-    const int32_t wanted = c.noodles ? 4 * b + g + 15 + 5 * r : 3 * b + 2 * g + 5 + 5 * r;
-    c.load = std::min(wanted, std::max(0, static_cast<int32_t>(c.barn)));
+    // Noodles load more than the other goods.
+    const int32_t wanted =
+        c.kind == FieldType::VatMi ? 4 * b + g + 15 + 5 * r : 3 * b + 2 * g + 5 + 5 * r;
+    c.load = std::min(wanted, std::max(0, static_cast<int32_t>(*Goods::Of(c.kind).barn)));
     NeedMoving = NeedMoving || c.load > 0;
   }
 }
 
 void DeliveryCar::GiaoChoCuaHang() {
   for (Cargo& c : cargo_) {
+    const Good& good = Goods::Of(c.kind);
     // The barn may have sold some meanwhile (a vendor): only what is still there moves.
-    const int32_t moved = std::clamp(static_cast<int32_t>(c.barn), 0, c.load);
+    const int32_t moved = std::clamp(static_cast<int32_t>(*good.barn), 0, c.load);
     if (moved > 0) {
-      c.barn -= moved;
-      c.store += moved;
+      *good.barn -= moved;
+      *good.store += moved;
     }
     c.load = 0;
   }

@@ -10,6 +10,7 @@
 #include "engine/timing/Ease.h"
 #include "engine/timing/Routine.h"
 #include "engine/timing/Tween.h"
+#include "game/core/FieldType.h"
 #include "game/core/SavedValue.h"
 
 class DeliveryCar : public nf::Behaviour {
@@ -31,13 +32,11 @@ class DeliveryCar : public nf::Behaviour {
   void UpdateGameLevel(int level);
 
  protected:
-  // One kind the car carries: its barn count, its store count and the car's load of it.
+  // One kind the car carries, from its barn count to its store count (the goods table's), and
+  // the car's load of it.
   struct Cargo {
-    SavedValue<int32_t>& barn;
-    SavedValue<int32_t>& store;
+    FieldType kind;
     int32_t& load;
-    // Noodles load more than the other goods.
-    bool noodles = false;
   };
   DeliveryCar(SavedValue<int32_t>& barnLevel, std::vector<Cargo> cargo);
 

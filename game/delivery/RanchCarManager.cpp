@@ -3,9 +3,8 @@
 #include "game/core/UserData.h"
 
 RanchCarManager::RanchCarManager()
-    : DeliveryCar(UserData::RanchBarnLv,
-                  {{UserData::TrungGaKho, UserData::TrungGaCuaHang, TrungGaCar},
-                   {UserData::ThitGaKho, UserData::ThitGaCuaHang, ThitGaCar},
-                   {UserData::ThitHeoKho, UserData::ThitHeoCuaHang, ThitHeoCar},
-                   {UserData::PhoMaiKho, UserData::PhoMaiCuaHang, PhoMaiCar},
-                   {UserData::BoKho, UserData::BoCuaHang, BoCar}}) {}
+    : DeliveryCar(UserData::RanchBarnLv, {{FieldType::TrungGa, TrungGaCar},
+                                          {FieldType::ThitGa, ThitGaCar},
+                                          {FieldType::ThitHeo, ThitHeoCar},
+                                          {FieldType::PhoMai, PhoMaiCar},
+                                          {FieldType::Bo, BoCar}}) {}

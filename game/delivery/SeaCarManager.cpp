@@ -3,7 +3,7 @@
 #include "game/core/UserData.h"
 
 SeaCarManager::SeaCarManager()
-    : DeliveryCar(UserData::SeaBarnLv, {{UserData::RongKho, UserData::RongCuaHang, RongBienCar},
-                                        {UserData::MucKho, UserData::MucCuaHang, MucCar},
-                                        {UserData::TomKho, UserData::TomCuaHang, TomCar},
-                                        {UserData::CuaKho, UserData::CuaCuaHang, CuaCar}}) {}
+    : DeliveryCar(UserData::SeaBarnLv, {{FieldType::Rong, RongBienCar},
+                                        {FieldType::Muc, MucCar},
+                                        {FieldType::Tom, TomCar},
+                                        {FieldType::Cua, CuaCar}}) {}

@@ -4,78 +4,56 @@
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "game/core/Goods.h"
 #include "game/core/UserData.h"
 
 namespace {
 
-struct BarnKind {
-  FieldType kind;
-  SavedValue<int32_t>& amount;
-  ChangeEvent<int32_t>& onAmount;
-};
+SavedValue<int32_t>& BarnLevel(SceneType area) {
+  switch (area) {
+    case SceneType::Ranch:
+      return UserData::RanchBarnLv;
+    case SceneType::Sea:
+      return UserData::SeaBarnLv;
+    default:
+      return UserData::FarmBarnLv;
+  }
+}
 
 }  // namespace
 
 ItemKho::Source ItemKho::Find() const {
-  using U = UserData;
-  const auto barn = [](SavedValue<int32_t>& level, ChangeEvent<int32_t>& onLevel,
-                       std::initializer_list<BarnKind> kinds, FieldType kind) -> Source {
-    for (const BarnKind& k : kinds)
-      if (k.kind == kind) return {&k.amount, &k.onAmount, &level, &onLevel, &ItemKho::UpdateAmount};
-    return {};
-  };
-  switch (sceneType) {
-    case SceneType::Farm:
-      if (fieldType == FieldType::LuaMi)
-        return {&U::LuaMiNhaMay, &U::OnUpdateLuaMiNhaMay, &U::LuaMiCapacity,
-                &U::OnUpdateLuaMiCapacity, &ItemKho::UpdateAmount};
-      return barn(U::FarmBarnLv, U::OnUpdateFarmBarnLv,
-                  {{FieldType::Gia, U::GiaKho, U::OnUpdateGiaKho},
-                   {FieldType::BapCai, U::BapCaiKho, U::OnUpdateBapCaiKho},
-                   {FieldType::Bap, U::BapKho, U::OnUpdateBapKho},
-                   {FieldType::Nam, U::NamKho, U::OnUpdateNamKho},
-                   {FieldType::Ot, U::OtKho, U::OnUpdateOtKho},
-                   {FieldType::VatMi, U::VatMiKho, U::OnUpdateVatMiKho}},
-                  fieldType);
-    case SceneType::Ranch:
-      if (fieldType == FieldType::SuaBo)
-        return IsNhaMayPhoMai ? Source{&U::SuaBoNhaMay_PhoMai, &U::OnUpdateSuaBoNhaMay_PhoMai,
-                                       &U::SuaBoCapacity_PhoMai, &U::OnUpdateSuaBoCapacity_PhoMai,
-                                       &ItemKho::UpdateAmountSuaBoNhaMayPhoMai}
-                              : Source{&U::SuaBoNhaMay_Bo, &U::OnUpdateSuaBoNhaMay_Bo,
-                                       &U::SuaBoCapacity_Butter, &U::OnUpdateSuaBoCapacity_Butter,
-                                       &ItemKho::UpdateAmountSuaBoNhaMayBo};
-      return barn(U::RanchBarnLv, U::OnUpdateRanchBarnLv,
-                  {{FieldType::TrungGa, U::TrungGaKho, U::OnUpdateTrungGaKho},
-                   {FieldType::ThitGa, U::ThitGaKho, U::OnUpdateThitGaKho},
-                   {FieldType::ThitHeo, U::ThitHeoKho, U::OnUpdateThitHeoKho},
-                   {FieldType::PhoMai, U::PhoMaiKho, U::OnUpdatePhoMaiKho},
-                   {FieldType::Bo, U::BoKho, U::OnUpdateBoKho}},
-                  fieldType);
-    case SceneType::Sea:
-      return barn(U::SeaBarnLv, U::OnUpdateSeaBarnLv,
-                  {{FieldType::Rong, U::RongKho, U::OnUpdateRongKho},
-                   {FieldType::Muc, U::MucKho, U::OnUpdateMucKho},
-                   {FieldType::Tom, U::TomKho, U::OnUpdateTomKho},
-                   {FieldType::Cua, U::CuaKho, U::OnUpdateCuaKho}},
-                  fieldType);
-    default:
-      return {};
+  // A hopper sign shows a factory's input: the noodle factory's wheat on the farm, the butter or
+  // (for the cheese hopper's sign) the cheese factory's milk on the ranch.
+  for (const Good& product : Goods::All()) {
+    const std::optional<Factory>& f = product.factory;
+    if (!f || f->input != fieldType || product.area != sceneType) continue;
+    if (fieldType == FieldType::SuaBo && (product.kind == FieldType::PhoMai) != IsNhaMayPhoMai)
+      continue;
+    // The milk signs redraw through their own hopper's handler.
+    const Handler redraw = fieldType != FieldType::SuaBo ? &ItemKho::UpdateAmount
+                           : IsNhaMayPhoMai              ? &ItemKho::UpdateAmountSuaBoNhaMayPhoMai
+                                                         : &ItemKho::UpdateAmountSuaBoNhaMayBo;
+    return {f->hopper, f->hopperLevel, redraw};
   }
+  // A barn sign shows a kind its area's barn holds.
+  const Good& good = Goods::Of(fieldType);
+  if (!good.barn || good.area != sceneType) return {};
+  return {good.barn, &BarnLevel(sceneType), &ItemKho::UpdateAmount};
 }
 
 void ItemKho::OnEnable() {
   subscribed_ = Find();
   if (!subscribed_.amount) return;
-  subscribed_.onAmount->Subscribe(this, subscribed_.amountHandler);
-  subscribed_.onLevel->Subscribe(this, &ItemKho::UpdateLevel);
+  subscribed_.amount->OnChange()->Subscribe(this, subscribed_.redraw);
+  subscribed_.level->OnChange()->Subscribe(this, &ItemKho::UpdateLevel);
   UpdateLevel(*subscribed_.level);
 }
 
 void ItemKho::OnDisable() {
   if (!subscribed_.amount) return;
-  subscribed_.onAmount->Unsubscribe(this, subscribed_.amountHandler);
-  subscribed_.onLevel->Unsubscribe(this, &ItemKho::UpdateLevel);
+  subscribed_.amount->OnChange()->Unsubscribe(this, subscribed_.redraw);
+  subscribed_.level->OnChange()->Unsubscribe(this, &ItemKho::UpdateLevel);
   subscribed_ = {};
 }
 

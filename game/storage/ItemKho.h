@@ -39,14 +39,15 @@ class ItemKho : public nf::Component {
   void OnDisable() override;
 
  private:
+  using Handler = void (ItemKho::*)(int);
+  // A count, the level its capacity follows (both announce their changes) and the handler that
+  // redraws the sign when the count changes.
   struct Source {
     SavedValue<int32_t>* amount;
-    ChangeEvent<int32_t>* onAmount;
     SavedValue<int32_t>* level;
-    ChangeEvent<int32_t>* onLevel;
-    void (ItemKho::*amountHandler)(int);
+    Handler redraw;
   };
-  // The count and level this sign follows; nullopt-like empty source when its pair is unknown.
+  // The count and level this sign follows; an empty source when its pair is unknown.
   Source Find() const;
   void Draw(int32_t amount, int32_t capacity);
 

@@ -8,6 +8,7 @@
 #include "engine/timing/Tween.h"
 #include "engine/ui/TextMesh.h"
 #include "game/core/AreaContext.h"
+#include "game/core/Goods.h"
 #include "game/core/Texts.h"
 #include "game/core/UserData.h"
 #include "game/presentation/CustomVibration.h"
@@ -22,17 +23,19 @@ NhaMay::NhaMay(const Recipe& recipe, nf::Handle<nf::GameObject>& pileParent, std
                const std::array<nf::Vec3, 9>& slots)
     : waitingTime(recipe.baseWait),
       recipe_(recipe),
+      good_(Goods::Of(recipe.product)),
+      factory_(*good_.factory),
       pileParent_(pileParent),
       modelBase_(modelBase),
       slots_(slots) {}
 
 void NhaMay::Awake() {
   UserData::OnUpdateGameLevel.Subscribe(this, &NhaMay::UpdateGameLevel);
-  recipe_.onHopperLevel.Subscribe(this, &NhaMay::UpdateCapacity);
+  factory_.hopperLevel->OnChange()->Subscribe(this, &NhaMay::UpdateCapacity);
   UpdateGameLevel(UserData::GameLevel);
-  UpdateCapacity(recipe_.hopperLevel);
+  UpdateCapacity(*factory_.hopperLevel);
   // The pile the player left, placed at once.
-  const int32_t count = recipe_.pile;
+  const int32_t count = *factory_.pile;
   for (int32_t i = 0; i < count; ++i) {
     nf::GameObject* model = MakeModel(i);
     if (!model) break;
@@ -49,7 +52,7 @@ void NhaMay::OnEnable() {
 void NhaMay::OnDestroy() {
   // The saved-value events are static and outlive the factory.
   UserData::OnUpdateGameLevel.Unsubscribe(this, &NhaMay::UpdateGameLevel);
-  recipe_.onHopperLevel.Unsubscribe(this, &NhaMay::UpdateCapacity);
+  factory_.hopperLevel->OnChange()->Unsubscribe(this, &NhaMay::UpdateCapacity);
 }
 
 void NhaMay::UpdateGameLevel(int level) {
@@ -64,9 +67,9 @@ void NhaMay::UpdateCapacity(int level) {
 nf::Routine NhaMay::SanXuat() {
   while (true) {
     co_await nf::Wait(waitingTime);
-    if (recipe_.pile >= PileCapacity(recipe_.pileLevel)) {
+    if (*factory_.pile >= PileCapacity(*factory_.pileLevel)) {
       if (maxText) maxText->SetActive(true);
-    } else if (recipe_.hopper > kInputPerUnit - 1) {
+    } else if (*factory_.hopper > kInputPerUnit - 1) {
       ThanhPham();
     }
   }
@@ -93,25 +96,25 @@ nf::Vec3 NhaMay::SlotTarget(int32_t n) const {
 }
 
 void NhaMay::ThanhPham() {
-  const int32_t n = recipe_.pile;
+  const int32_t n = *factory_.pile;
   nf::GameObject* model = MakeModel(n);
   if (!model) return;
   const auto layer = static_cast<float>(n / 9);
   model->transform().localPosition = recipe_.spawn + nf::Vec3(0, 0.5f * layer, 0);
   StackList.emplace_back(model);
   const nf::Vec3 landing = pileParent_->transform().TransformPoint(SlotTarget(n));
-  const Recipe& recipe = recipe_;
-  nf::Tween::Jump(*model, landing, kJumpPower, 1, kJumpTime)->OnComplete([&recipe] {
+  const Factory& factory = factory_;
+  nf::Tween::Jump(*model, landing, kJumpPower, 1, kJumpTime)->OnComplete([&factory] {
     // A vendor may have bought from the hopper while the unit was in the air.
-    recipe.hopper = std::max(0, recipe.hopper - kInputPerUnit);
-    recipe.pile += 1;
+    *factory.hopper = std::max(0, *factory.hopper - kInputPerUnit);
+    *factory.pile += 1;
   });
 }
 
 bool NhaMay::Take(nf::Vec3 position) {
-  if (recipe_.pile <= 0) return false;
+  if (*factory_.pile <= 0) return false;
   if (maxText) maxText->SetActive(false);
-  const int32_t k = recipe_.pile - 1;
+  const int32_t k = *factory_.pile - 1;
   if (k >= static_cast<int32_t>(StackList.size())) return false;
   nf::Handle<nf::GameObject> picked = StackList[static_cast<size_t>(k)];
   StackList.erase(StackList.begin() + k);
@@ -127,22 +130,22 @@ bool NhaMay::Take(nf::Vec3 position) {
 
 void NhaMay::PlayerThuHoach(nf::Vec3 position) {
   if (!Take(position)) return;
-  recipe_.carried += recipe_.unitsPerPick;
-  recipe_.pile -= 1;
+  *good_.carried += recipe_.unitsPerPick;
+  *factory_.pile -= 1;
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
 }
 
 void NhaMay::StaffThuHoach(nf::Vec3 position) {
   if (!Take(position)) return;
-  recipe_.carriedStaff += recipe_.unitsPerPick;
-  recipe_.pile -= 1;
+  *good_.carriedStaff += recipe_.unitsPerPick;
+  *factory_.pile -= 1;
 }
 
 void NhaMay::Update() {
   AreaContext* ctx = AreaContext::Instance();
   nf::GameObject* point = vendorPoint.Get();
-  AreaWalker* farmer = ctx ? ctx->Walker(recipe_.area) : nullptr;
-  if (!ctx || ctx->sceneType != recipe_.area || !farmer || farmer->IsOtherPopUp || !point ||
+  AreaWalker* farmer = ctx ? ctx->Walker(*good_.area) : nullptr;
+  if (!ctx || ctx->sceneType != *good_.area || !farmer || farmer->IsOtherPopUp || !point ||
       !point->activeInHierarchy())
     return;
   const float d = glm::distance(farmer->transform().position(), point->transform().position());

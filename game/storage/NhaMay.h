@@ -13,16 +13,16 @@
 #include "engine/core/Math.h"
 #include "engine/timing/Behaviour.h"
 #include "engine/timing/Routine.h"
-#include "game/core/ChangeEvent.h"
 #include "game/core/FieldType.h"
-#include "game/core/SavedValue.h"
-#include "game/core/SceneType.h"
 #include "game/storage/PopupCountdown.h"
 
 namespace nf {
 class TextMesh;
 }
 class UIFactoryManager;
+
+struct Factory;
+struct Good;
 
 class NhaMay : public nf::Behaviour, public PopupCountdown {
  public:
@@ -48,17 +48,9 @@ class NhaMay : public nf::Behaviour, public PopupCountdown {
   void UpdateCapacity(int level);
   void UpdateGameLevel(int level);
 
-  // How one factory differs from the others.
+  // How one factory differs from the others; its counters are its product's in the goods table.
   struct Recipe {
-    SceneType area;
     FieldType product;
-    SavedValue<int32_t>& hopper;
-    SavedValue<int32_t>& hopperLevel;
-    ChangeEvent<int32_t>& onHopperLevel;
-    SavedValue<int32_t>& pile;
-    SavedValue<int32_t>& pileLevel;
-    SavedValue<int32_t>& carried;
-    SavedValue<int32_t>& carriedStaff;
     int32_t unitsPerPick;
     // waitingTime = baseWait − waitPerLevel × GameLevel.
     float baseWait, waitPerLevel;
@@ -90,6 +82,8 @@ class NhaMay : public nf::Behaviour, public PopupCountdown {
   nf::Vec3 SlotTarget(int32_t n) const;
 
   const Recipe& recipe_;
+  const Good& good_;
+  const Factory& factory_;
   nf::Handle<nf::GameObject>& pileParent_;
   std::string& modelBase_;
   const std::array<nf::Vec3, 9>& slots_;
