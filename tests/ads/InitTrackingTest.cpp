@@ -20,8 +20,11 @@ class InitTrackingTest : public AdsFixture {
   // As MainManager makes them: the trackers first, then the ad service beside them.
   InitTracking& Track(nf::DependencyStatus dependencies, Remote::Settings remote,
                       std::string key = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345") {
-    return controller->AddComponent<InitTracking>(
-        nf::MeasurementServices::Make(dependencies, std::move(remote)), std::move(key));
+    return Track(nf::MeasurementServices::Make(dependencies, std::move(remote)), std::move(key));
+  }
+  InitTracking& Track(nf::MeasurementServices services,
+                      std::string key = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345") {
+    return controller->AddComponent<InitTracking>(std::move(services), std::move(key));
   }
   static Remote::Settings Serving(int64_t interDuration,
                                   Remote::FetchOutcome outcome = Remote::FetchOutcome::Success) {
@@ -119,12 +122,15 @@ TEST_F(InitTrackingTest, AFetchThatEndsAfterTheFirstFrameStillReachesTheAdServic
   std::mutex m;
   std::condition_variable cv;
   bool open = false;
-  InitTracking& tracking = Track(nf::DependencyStatus::Available, Serving(12));
-  // Hold the worker so that the dependency check completes only after Start.
-  tracking.services().worker->Post([&] {
+  nf::MeasurementServices services =
+      nf::MeasurementServices::Make(nf::DependencyStatus::Available, Serving(12));
+  // Hold the worker before the component posts its dependency check, so that the check completes
+  // only after Start.
+  services.worker->Post([&] {
     std::unique_lock lock(m);
     cv.wait(lock, [&] { return open; });
   });
+  InitTracking& tracking = Track(std::move(services));
   AdManager& ads = Launch();
   EXPECT_EQ(ads.TimeNeedToShowAds, 30);
   {
