@@ -9,22 +9,13 @@
 #include "engine/ui/SpriteLibrary.h"
 
 using nf::Color;
+using nf::Hex;
 using nf::Image;
 using nf::Vec2;
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-Color Hex(uint32_t rgb, float a = 1.f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f, a};
-}
-
-float Ellipse(Vec2 p, Vec2 c, Vec2 r) {
-  const Vec2 q = (p - c) / r;
-  return (glm::length(q) - 1.f) * std::min(r.x, r.y);
-}
 
 // Every icon has the same chunky look: a dark rim around a gradient face.
 void Outlined(Image& im, const Image::Sdf& shape, Color rim, float top, float bottom, Color light,
@@ -47,14 +38,14 @@ void PaintSprouts(Image& im) {
     Outlined(
         im,
         [=](Vec2 p) {
-          return Ellipse(p, head, {5.5f, 7.f});
+          return Image::Ellipse(p, head, {5.5f, 7.f});
         },
         rim, head.y - 7, head.y + 7, Hex(0xFFF27A), Hex(0xE3C52A));
   }
   Outlined(
       im,
       [](Vec2 p) {
-        return Ellipse(p, {26, 30}, {6, 3});
+        return Image::Ellipse(p, {26, 30}, {6, 3});
       },
       rim, 27, 33, Hex(0xB9E86A), Hex(0x6FB33A), 2.f);
 }
@@ -68,11 +59,15 @@ void PaintCabbage(Image& im) {
       },
       rim, 9, 59, Hex(0x9BE06A), Hex(0x4E9E34));
   for (float s : {-1.f, 1.f})
-    im.Shape([=](Vec2 p) { return std::abs(Ellipse(p, {32 + s * 9, 36}, {13, 20})) - 1.5f; }, rim);
+    im.Shape(
+        [=](Vec2 p) {
+          return std::abs(Image::Ellipse(p, {32 + s * 9, 36}, {13, 20})) - 1.5f;
+        },
+        rim);
   Outlined(
       im,
       [](Vec2 p) {
-        return Ellipse(p, {32, 30}, {10, 14});
+        return Image::Ellipse(p, {32, 30}, {10, 14});
       },
       rim, 16, 44, Hex(0xDDF7B4), Hex(0x9BD86E), 2.f);
   im.Shape([](Vec2 p) { return Image::Segment(p, {32, 20}, {32, 50}, 1.2f); }, rim);
@@ -80,7 +75,7 @@ void PaintCabbage(Image& im) {
 
 void PaintCorn(Image& im) {
   const Color rim = Hex(0x7A5410);
-  auto cob = [](Vec2 p) { return Ellipse(p, {32, 28}, {12, 22}); };
+  auto cob = [](Vec2 p) { return Image::Ellipse(p, {32, 28}, {12, 22}); };
   Outlined(im, cob, rim, 6, 50, Hex(0xFFE45A), Hex(0xF2A81C));
   for (float y = 14.f; y < 46.f; y += 6.f)
     for (float x = 25.f; x < 40.f; x += 6.f)
@@ -102,7 +97,7 @@ void PaintChili(Image& im) {
   const Color rim = Hex(0x7A140C);
   auto body = [](Vec2 p) {
     const float bend = (p.y - 16.f) / 44.f;
-    return Ellipse(Vec2(p.x - bend * bend * 10.f, p.y), {30, 36}, {9, 24}) - 0.f;
+    return Image::Ellipse(Vec2(p.x - bend * bend * 10.f, p.y), {30, 36}, {9, 24}) - 0.f;
   };
   Outlined(im, body, rim, 12, 60, Hex(0xFF6A4A), Hex(0xC81E12));
   Gloss(im, {27, 20}, {26, 34}, 1.6f);
@@ -110,7 +105,7 @@ void PaintChili(Image& im) {
   Outlined(
       im,
       [](Vec2 p) {
-        return Ellipse(p, {30, 14}, {9, 4});
+        return Image::Ellipse(p, {30, 14}, {9, 4});
       },
       Hex(0x2E6B1E), 10, 18, Hex(0x8FD65A), Hex(0x3E8E2A), 2.f);
 }
@@ -141,7 +136,8 @@ void PaintEgg(Image& im) {
   const Color rim = Hex(0x8A6A3A);
   auto egg = [](Vec2 p) {
     const float widen = p.y > 36.f ? 1.f : 0.85f + 0.15f * (p.y - 8.f) / 28.f;
-    return Ellipse(Vec2(32.f + (p.x - 32.f) / std::max(widen, 0.6f), p.y), {32, 36}, {18, 25});
+    return Image::Ellipse(Vec2(32.f + (p.x - 32.f) / std::max(widen, 0.6f), p.y), {32, 36},
+                          {18, 25});
   };
   Outlined(im, egg, rim, 10, 60, Hex(0xFFFDF4), Hex(0xF0D9B0));
   Gloss(im, {24, 24}, {22, 36}, 2.f);
@@ -158,7 +154,7 @@ void PaintDrumstick(Image& im) {
   Outlined(
       im,
       [](Vec2 p) {
-        return Ellipse(p, {28, 28}, {20, 17});
+        return Image::Ellipse(p, {28, 28}, {20, 17});
       },
       rim, 10, 46, Hex(0xF7B25A), Hex(0xC86A1E));
   Gloss(im, {18, 22}, {26, 16}, 2.f);
@@ -173,7 +169,7 @@ void PaintMilk(Image& im) {
       Hex(0xDCE8F2));
   im.Shape([](Vec2 p) { return Image::RoundRect(p, {22, 2}, {42, 9}, 2); }, Hex(0x2F8FD8));
   im.Shape([](Vec2 p) { return Image::RoundRect(p, {14, 34}, {50, 48}, 0); }, Hex(0x4BA3E3));
-  im.Shape([](Vec2 p) { return Ellipse(p, {32, 41}, {9, 5}); }, Hex(0xFFFFFF));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {32, 41}, {9, 5}); }, Hex(0xFFFFFF));
   Gloss(im, {19, 30}, {19, 54}, 1.6f);
 }
 
@@ -255,7 +251,7 @@ void PaintCrab(Image& im) {
   Outlined(
       im,
       [](Vec2 p) {
-        return Ellipse(p, {32, 40}, {20, 14});
+        return Image::Ellipse(p, {32, 40}, {20, 14});
       },
       rim, 26, 54, light, dark);
   for (float s : {-1.f, 1.f}) {
@@ -271,7 +267,7 @@ void PaintTrophy(Image& im) {
   const Color light = Hex(0xFFE97A), dark = Hex(0xF0A21A);
   for (float s : {-1.f, 1.f})
     im.Shape([=](Vec2 p) { return std::abs(Image::Circle(p, {32 + s * 19, 20}, 8)) - 2.5f; }, rim);
-  auto cup = [](Vec2 p) { return std::max(Ellipse(p, {32, 12}, {20, 28}), p.y - 36.f); };
+  auto cup = [](Vec2 p) { return std::max(Image::Ellipse(p, {32, 12}, {20, 28}), p.y - 36.f); };
   Outlined(im, cup, rim, 4, 36, light, dark);
   Outlined(
       im,

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,26 @@ extern char** environ;
 
 namespace {
 
+// A data folder of this run's own, so parallel runs never share a save store; removed after.
+struct TempDataDir {
+  std::string path =
+      (std::filesystem::temp_directory_path() / "noodlefarm-startup-bench-XXXXXX").string();
+  bool made = mkdtemp(path.data()) != nullptr;
+  ~TempDataDir() {
+    std::error_code ignored;
+    if (made) std::filesystem::remove_all(path, ignored);
+  }
+};
+
 void StartToFirstFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string dataDir = "/tmp/noodlefarm-startup-bench";
+  const TempDataDir data;
+  if (!data.made) {
+    state.SkipWithError("cannot make a data folder");
+    return;
+  }
+  const std::string& dataDir = data.path;
   std::vector<std::string> args = {NF_GAME_EXECUTABLE, "--frames", "1", "--data-dir", dataDir};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -1,5 +1,6 @@
 #pragma once
 // The maths types every layer shares.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,6 +20,12 @@ struct Color {
             x.a + (y.a - x.a) * t};
   }
 };
+
+// A colour as designers write it, 0xRRGGBB, with its alpha.
+constexpr Color Hex(uint32_t rgb, float a = 1.f) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
+          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f, a};
+}
 
 // Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last), as level
 // designers think of a model: spin it, tip it, then face it.

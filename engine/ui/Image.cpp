@@ -65,6 +65,10 @@ float Image::RoundRect(Vec2 p, Vec2 min, Vec2 max, float radius) {
 
 float Image::Circle(Vec2 p, Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
 
+float Image::Ellipse(Vec2 p, Vec2 centre, Vec2 radii) {
+  return (glm::length((p - centre) / radii) - 1.f) * std::min(radii.x, radii.y);
+}
+
 float Image::Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
   const Vec2 ab = b - a;
   const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f);

@@ -35,6 +35,8 @@ class Image {
   static float RoundRect(Vec2 p, Vec2 min, Vec2 max, float radius);
   static float Circle(Vec2 p, Vec2 centre, float radius);
   static float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth);
+  // Close enough to a true distance for the small, round shapes of icons.
+  static float Ellipse(Vec2 p, Vec2 centre, Vec2 radii);
   // Any simple polygon (either winding).
   static float Polygon(Vec2 p, const std::vector<Vec2>& points);
 

@@ -7,10 +7,6 @@
 namespace nf {
 namespace {
 
-Color Hex(uint32_t rgb, float a = 1.f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f, a};
-}
 const Color kWhite{1.f, 1.f, 1.f, 1.f};
 
 struct ButtonColors {

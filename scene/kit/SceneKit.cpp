@@ -9,12 +9,6 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/Tag.h"
 
-nf::Color Hex(uint32_t rgb) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f,
-          1.f};
-}
-
 nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& model,
                      nf::Transform& parent, nf::Vec3 at, float yaw, float scale, nf::Color tint) {
   nf::GameObject& o = s.CreateObject(name, &parent);

@@ -25,7 +25,7 @@ nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& paren
 // The area's sun and ambient fill.
 void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,
               float intensity, nf::Color ambient);
-nf::Color Hex(uint32_t rgb);
+using nf::Hex;
 
 // A widget anchored at one point of its parent.
 nf::GameObject& Widget(nf::Scene& s, const std::string& name, nf::Transform& parent,

@@ -8,21 +8,11 @@
 #include "engine/ui/SpriteLibrary.h"
 
 using nf::Color;
+using nf::Hex;
 using nf::Image;
 using nf::Vec2;
 
 namespace {
-
-Color Hex(uint32_t rgb, float a = 1.f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f, a};
-}
-
-float Ellipse(Vec2 p, Vec2 c, Vec2 r) {
-  // Close enough to a true distance for the small, round shapes of icons.
-  const Vec2 q = (p - c) / r;
-  return (glm::length(q) - 1.f) * std::min(r.x, r.y);
-}
 
 // A round, chunky button face: shadowed lip, dark rim, a gradient disc and a gloss.
 void PaintRoundButton(Image& im, Color rim, Color top, Color bottom) {
@@ -33,8 +23,9 @@ void PaintRoundButton(Image& im, Color rim, Color top, Color bottom) {
   im.Shape([=](Vec2 p) { return Image::Circle(p, c, r); }, rim);
   im.Shape([=](Vec2 p) { return Image::Circle(p, c, r - 4.f); },
            Image::Gradient(c.y - r, c.y + r, top, bottom));
-  im.Shape([=](Vec2 p) { return Ellipse(p, c - Vec2(0, r * 0.45f), Vec2(r * 0.62f, r * 0.3f)); },
-           Color{1, 1, 1, 0.35f});
+  im.Shape(
+      [=](Vec2 p) { return Image::Ellipse(p, c - Vec2(0, r * 0.45f), Vec2(r * 0.62f, r * 0.3f)); },
+      Color{1, 1, 1, 0.35f});
 }
 
 void PaintWheat(Image& im) {
@@ -44,8 +35,10 @@ void PaintWheat(Image& im) {
     im.Shape([=](Vec2 p) { return Image::Segment(p, base, tip, 2.2f); }, stalk);
     for (int i = 0; i < 4; ++i) {
       const Vec2 g = tip + (base - tip) * (0.08f + 0.11f * static_cast<float>(i));
-      im.Shape([=](Vec2 p) { return Ellipse(p, g + Vec2(-3.5f, 0), Vec2(3.2f, 5.f)); }, grain);
-      im.Shape([=](Vec2 p) { return Ellipse(p, g + Vec2(3.5f, 0), Vec2(3.2f, 5.f)); }, light);
+      im.Shape([=](Vec2 p) { return Image::Ellipse(p, g + Vec2(-3.5f, 0), Vec2(3.2f, 5.f)); },
+               grain);
+      im.Shape([=](Vec2 p) { return Image::Ellipse(p, g + Vec2(3.5f, 0), Vec2(3.2f, 5.f)); },
+               light);
     }
   }
   im.Shape([](Vec2 p) { return Image::RoundRect(p, {21, 42}, {43, 47}, 2); }, Hex(0xC0392B));
@@ -53,14 +46,14 @@ void PaintWheat(Image& im) {
 
 void PaintCow(Image& im) {
   const Color dark = Hex(0x3B2A22);
-  im.Shape([=](Vec2 p) { return Ellipse(p, {12, 24}, {9, 5}); }, dark);
-  im.Shape([=](Vec2 p) { return Ellipse(p, {52, 24}, {9, 5}); }, dark);
-  im.Shape([](Vec2 p) { return Ellipse(p, {12, 24}, {6, 3}); }, Hex(0xF2A7A0));
-  im.Shape([](Vec2 p) { return Ellipse(p, {52, 24}, {6, 3}); }, Hex(0xF2A7A0));
-  im.Shape([=](Vec2 p) { return Ellipse(p, {32, 32}, {19, 22}); }, dark);
-  im.Shape([](Vec2 p) { return Ellipse(p, {32, 32}, {16.5f, 19.5f}); }, Hex(0xFFFFFF));
-  im.Shape([](Vec2 p) { return Ellipse(p, {24, 22}, {6, 7}); }, Hex(0x3B2A22));
-  im.Shape([](Vec2 p) { return Ellipse(p, {32, 44}, {13, 8}); }, Hex(0xF6B3AA));
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {12, 24}, {9, 5}); }, dark);
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {52, 24}, {9, 5}); }, dark);
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {12, 24}, {6, 3}); }, Hex(0xF2A7A0));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {52, 24}, {6, 3}); }, Hex(0xF2A7A0));
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {32, 32}, {19, 22}); }, dark);
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {32, 32}, {16.5f, 19.5f}); }, Hex(0xFFFFFF));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {24, 22}, {6, 7}); }, Hex(0x3B2A22));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {32, 44}, {13, 8}); }, Hex(0xF6B3AA));
   im.Shape([](Vec2 p) { return Image::Circle(p, {27, 44}, 2); }, Hex(0x8E4A43));
   im.Shape([](Vec2 p) { return Image::Circle(p, {37, 44}, 2); }, Hex(0x8E4A43));
   im.Shape([](Vec2 p) { return Image::Circle(p, {25, 31}, 2.6f); }, Hex(0x1E1510));
@@ -71,13 +64,13 @@ void PaintFish(Image& im) {
   const Color rim = Hex(0x1B4F8A);
   const std::vector<Vec2> tail{{12, 32}, {2, 20}, {4, 44}};
   im.Shape([=](Vec2 p) { return Image::Polygon(p, tail); }, rim);
-  im.Shape([=](Vec2 p) { return Ellipse(p, {34, 32}, {24, 15}); }, rim);
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {34, 32}, {24, 15}); }, rim);
   im.Shape(
       [](Vec2 p) {
-        return Ellipse(p, {34, 32}, {21, 12});
+        return Image::Ellipse(p, {34, 32}, {21, 12});
       },
       Image::Gradient(20, 44, Hex(0x7FD3F7), Hex(0x2F8FD8)));
-  im.Shape([](Vec2 p) { return Ellipse(p, {36, 37}, {15, 5}); }, Hex(0xDDF4FF));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {36, 37}, {15, 5}); }, Hex(0xDDF4FF));
   im.Shape([](Vec2 p) { return Image::Circle(p, {46, 29}, 3.5f); }, Hex(0xFFFFFF));
   im.Shape([](Vec2 p) { return Image::Circle(p, {47, 29}, 2); }, Hex(0x10253F));
 }
@@ -98,7 +91,7 @@ void PaintStall(Image& im) {
 void PaintBowl(Image& im) {
   im.Shape([](Vec2 p) { return Image::Segment(p, {40, 4}, {24, 34}, 2.2f); }, Hex(0x8B5A2B));
   im.Shape([](Vec2 p) { return Image::Segment(p, {48, 6}, {30, 34}, 2.2f); }, Hex(0xA86E36));
-  im.Shape([](Vec2 p) { return Ellipse(p, {32, 32}, {26, 6}); }, Hex(0xF6D67A));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {32, 32}, {26, 6}); }, Hex(0xF6D67A));
   for (float x : {16.f, 24.f, 32.f, 40.f, 48.f})
     im.Shape(
         [=](Vec2 p) {
@@ -107,12 +100,12 @@ void PaintBowl(Image& im) {
         Hex(0xE8B44A));
   im.Shape(
       [](Vec2 p) {
-        return std::max(Ellipse(p, {32, 34}, {28, 24}), 34.f - p.y);
+        return std::max(Image::Ellipse(p, {32, 34}, {28, 24}), 34.f - p.y);
       },
       Hex(0x7E1F14));
   im.Shape(
       [](Vec2 p) {
-        return std::max(Ellipse(p, {32, 34}, {25.5f, 21.5f}), 34.f - p.y);
+        return std::max(Image::Ellipse(p, {32, 34}, {25.5f, 21.5f}), 34.f - p.y);
       },
       Image::Gradient(34, 56, Hex(0xE84A32), Hex(0xB82718)));
   im.Shape([](Vec2 p) { return Image::RoundRect(p, {14, 39}, {50, 42}, 1.5f); }, Hex(0xFFD34D));
@@ -149,8 +142,8 @@ void PaintSpeaker(Image& im) {
 
 void PaintNote(Image& im) {
   const Color ink = Hex(0x6B4226);
-  im.Shape([=](Vec2 p) { return Ellipse(p, {20, 48}, {9, 7}); }, ink);
-  im.Shape([=](Vec2 p) { return Ellipse(p, {46, 42}, {9, 7}); }, ink);
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {20, 48}, {9, 7}); }, ink);
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {46, 42}, {9, 7}); }, ink);
   im.Shape([=](Vec2 p) { return Image::Segment(p, {28, 48}, {28, 12}, 2.5f); }, ink);
   im.Shape([=](Vec2 p) { return Image::Segment(p, {54, 42}, {54, 6}, 2.5f); }, ink);
   const std::vector<Vec2> beam{{27, 10}, {55, 3}, {55, 13}, {27, 20}};

@@ -8,23 +8,14 @@
 #include "engine/ui/SpriteLibrary.h"
 
 using nf::Color;
+using nf::Hex;
 using nf::Image;
 using nf::Vec2;
 
 namespace {
 
-Color Hex(uint32_t rgb, float a = 1.f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.f, static_cast<float>(rgb & 0xFF) / 255.f, a};
-}
-
 Vec2 SizeOf(const Image& im) {
   return Vec2(static_cast<float>(im.width()), static_cast<float>(im.height())) / im.unit();
-}
-
-float Ellipse(Vec2 p, Vec2 c, Vec2 r) {
-  const Vec2 q = (p - c) / r;
-  return (glm::length(q) - 1.f) * std::min(r.x, r.y);
 }
 
 // A chunky rounded slab: drop shadow, dark rim, gradient face and a soft top gloss.
@@ -160,9 +151,9 @@ void Boxes(Image& im) {
 // A worker's face in a cap of the area's colour.
 void Staff(Image& im, Color cap) {
   IconDisc(im, Hex(0x5E7D2A), Hex(0xE5F7C4), Hex(0xA7D86B));
-  im.Shape([](Vec2 p) { return Ellipse(p, {32, 50}, {16, 9}); }, Hex(0x3E7BD1));
+  im.Shape([](Vec2 p) { return Image::Ellipse(p, {32, 50}, {16, 9}); }, Hex(0x3E7BD1));
   im.Shape([](Vec2 p) { return Image::Circle(p, {32, 32}, 12); }, Hex(0xF6C9A0));
-  im.Shape([=](Vec2 p) { return Ellipse(p, {32, 22}, {14, 7}); }, cap);
+  im.Shape([=](Vec2 p) { return Image::Ellipse(p, {32, 22}, {14, 7}); }, cap);
   im.Shape([=](Vec2 p) { return Image::RoundRect(p, {18, 22}, {46, 26}, 2); }, cap);
   im.Shape([](Vec2 p) { return Image::Circle(p, {27, 33}, 1.8f); }, Hex(0x3B2A22));
   im.Shape([](Vec2 p) { return Image::Circle(p, {37, 33}, 1.8f); }, Hex(0x3B2A22));

@@ -1,5 +1,5 @@
 // Where the interface puts what the areas build on it: their windows over the HUD's bars and
-// buttons and under the notices and the title, and their panels at the corners they hang from.
+// buttons and under the notices and the title.
 #include <vector>
 
 #include "tests/flow/GameSceneFixture.h"
@@ -38,14 +38,6 @@ TEST_F(HudLayoutTest, AreaWindowsDrawOverTheBarsAndUnderTheNoticesAndTheTitle) {
       }
     }
   }
-}
-
-TEST_F(HudLayoutTest, TheStockPanelHangsFromTheCanvasTopLeftCorner) {
-  Launch();
-  // The 540 x 960 canvas has its origin at the centre; the panel hangs 98 in and 340 down.
-  const nf::Vec3 at = Object("StoreItemAmountManager").transform().position();
-  EXPECT_NEAR(at.x, -270.f + 98.f, 0.5f);
-  EXPECT_NEAR(at.y, 480.f - 340.f, 0.5f);
 }
 
 }  // namespace

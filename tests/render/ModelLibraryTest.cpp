@@ -9,25 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/Primitives.h"
+#include "tests/support/LogCapture.h"
 
 namespace nf {
 namespace {
 
-class LogCapture {
- public:
-  LogCapture() {
-    Log::SetQuiet(true);
-    previous_ = Log::SetSink([this](std::string_view l) { lines.emplace_back(l); });
-  }
-  ~LogCapture() {
-    Log::SetSink(std::move(previous_));
-    Log::SetQuiet(false);
-  }
-  std::vector<std::string> lines;
-
- private:
-  Log::Sink previous_;
-};
+using test::LogCapture;
 
 TEST(ModelLibrary, TheShippedModelsLoadCleanly) {
   LogCapture log;

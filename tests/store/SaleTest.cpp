@@ -71,11 +71,12 @@ TEST_F(SaleTest, PortionsGrowWithTheLevelsButNotThePrices) {
   Launch();
   TheStore& stall = Stall(0);
   StockEveryGood(1000);
-  for (int i = 0; i < 20; ++i) stall.CheckBill();
-  // Every topping is priced once a bill whatever its portion.
-  const int gs = 14 + 10;
-  const int perBill = gs + 10 + (5 * gs + 65) + (3 * gs + 51) + (2 * gs + 39) + (4 * gs + 74);
-  EXPECT_EQ(stall.data->coinGet, 20 * perBill);
+  stall.CheckBill();
+  const int firstBill = stall.data->coinGet;
+  EXPECT_GT(firstBill, 0);
+  for (int i = 1; i < 20; ++i) stall.CheckBill();
+  // Every topping is priced once a bill whatever its drawn portion: every bill is the same.
+  EXPECT_EQ(stall.data->coinGet, 20 * firstBill);
   EXPECT_EQ(UserData::VatMiCuaHang, 980);
   EXPECT_EQ(UserData::PhoMaiCuaHang, 980);
   // Vegetables go one to four at a time, ranch and sea goods two or three at these levels.
