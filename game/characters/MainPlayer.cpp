@@ -81,7 +81,7 @@ void MainPlayer::LoadStack(FieldType seedIdx, bool needAnim, float delay) {
 
 void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
   const int top = static_cast<int>(StackList.size()) - 1;
-  // 1. Outside the zone: rewind to the top, and drop the leftovers once nothing is counted.
+  // Outside the zone: rewind to the top, and drop the leftovers once nothing is counted.
   const std::optional<Factory>& factory = Goods::Of(nhaMayType).factory;
   if (!(radius < (factory ? kFactoryZone : kBarnZone))) {
     destackIdx = top;
@@ -89,18 +89,18 @@ void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
     if (StackTotalRow <= 0 && !StackList.empty()) ResetStack();
     return;
   }
-  // 2. One accepted piece per step.
+  // One accepted piece per step.
   destackTiming += nf::Time::deltaTime();
   if (!(destackTiming > kDestackStep)) return;
   destackTiming = 0.f;
-  // 3. Past the bottom: start again from the top on the next frame.
+  // Past the bottom: start again from the top on the next frame.
   if (destackIdx < 0 || destackIdx > top) {
     destackIdx = top;
     destackTiming = kDestackStep;
     HideMaxText();
     return;
   }
-  // 4. Match the piece with the destination.
+  // Match the piece with the destination.
   Fruit* piece = StackList[static_cast<size_t>(destackIdx)].Get();
   const bool visible = piece && piece->gameObject().activeSelf();
   const FieldType kind = piece ? piece->fruitType : FieldType::DefaultAll;
@@ -112,10 +112,9 @@ void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
     else
       DeStack(*piece);
   }
-  // 5. A piece the destination does not take costs a frame, not a step.
+  // A piece the destination does not take costs a frame, not a step.
   if (!accepted) destackTiming = kDestackStep;
   --destackIdx;
-  // 6.
   HideMaxText();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/characters/MainPlayer.h"
 #include "game/core/Tag.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
@@ -21,13 +22,14 @@ const FarmerRules& Player::Rules() const {
 
 void Player::StartArea() {
   const int tutorial = UserData::TutorialIndex;
-  if (tutorial < 6) {
+  if (tutorial < TutorialStep::OpenStore) {
     SetActive(storeButton, false);
     for (const auto& field : FieldNeedHideWhenStart) SetActive(field, false);
   } else {
     SetActive(storeButton, true);
-    if (tutorial <= 7) SetActive(handAtStore, true);
-    for (const auto& field : FieldNeedHideWhenStart) SetActive(field, tutorial >= 8);
+    if (tutorial <= TutorialStep::BuyStall) SetActive(handAtStore, true);
+    for (const auto& field : FieldNeedHideWhenStart)
+      SetActive(field, tutorial >= TutorialStep::UpgradeStall);
     transform().localPosition = nf::Vec3(-8.5f, 0, 8.5f);
   }
 }
@@ -37,8 +39,8 @@ void Player::DropZones(MainPlayer& stack) {
   const float d2 = DistanceTo(centerOfZoneSendToNhaMayMi);
   if (d1 < d2) {
     stack.CheckSendToBarn(d1, FieldType::DefaultAll);
-    if (UserData::TutorialIndex == 5 && UserData::VatMiKho > 0) {
-      UserData::TutorialIndex = 6;
+    if (UserData::TutorialIndex == TutorialStep::StockBarn && UserData::VatMiKho > 0) {
+      UserData::TutorialIndex = TutorialStep::OpenStore;
       SetActive(storeButton, true);
       SetActive(handAtStore, true);
       PlaySE(AudioName::SE_CLICK_1);
@@ -48,11 +50,14 @@ void Player::DropZones(MainPlayer& stack) {
   }
 }
 
-bool Player::BarnPadOffered() const { return UserData::TutorialIndex >= 8; }
+bool Player::BarnPadOffered() const {
+  return UserData::TutorialIndex >= TutorialStep::UpgradeStall;
+}
 
 bool Player::FieldWorkHeld() {
   // Tutorial step 3 asks for the factory, not for field work.
-  if (UserData::TutorialIndex != 3 || UserData::LuaMiNhaMay >= 1) return false;
+  if (UserData::TutorialIndex != TutorialStep::FillFactory || UserData::LuaMiNhaMay >= 1)
+    return false;
   myState = PlayerState::Normal;
   playerSpeed = SPEED_PER_LEVEL;
   ShowButton(false);
@@ -67,8 +72,8 @@ void Player::OnPad(nf::GameObject& pad, nf::Vec3 at) {
 }
 
 void Player::AfterHarvest() {
-  if (UserData::TutorialIndex == 2 && UserData::LuaMiThuHoach > 35) {
-    UserData::TutorialIndex = 3;
+  if (UserData::TutorialIndex == TutorialStep::HarvestWheat && UserData::LuaMiThuHoach > 35) {
+    UserData::TutorialIndex = TutorialStep::FillFactory;
     PlaySE(AudioName::SE_CLICK_1);
   }
 }
@@ -76,11 +81,11 @@ void Player::AfterHarvest() {
 void Player::Guidance() {
   const int index = UserData::TutorialIndex;
   switch (index) {
-    case 1:
+    case TutorialStep::BuyField:
       PointArrow(0);
       SetActive(luaMiArrow, true);
       break;
-    case 2: {
+    case TutorialStep::HarvestWheat: {
       SetActive(ArrowTut, true);
       SetActive(handAtControlButton, true);
       SetActive(luaMiArrow, true);
@@ -91,28 +96,28 @@ void Player::Guidance() {
         ArrowTut->transform().localScale.z = 0.f;
       break;
     }
-    case 3:
+    case TutorialStep::FillFactory:
       PointArrow(1);
       SetActive(nhaMayArrow, true);
       SetActive(luaMiArrow, false);
       SetActive(handAtControlButton, false);
       if (UserData::LuaMiNhaMay >= 1) {
-        UserData::TutorialIndex = 4;
+        UserData::TutorialIndex = TutorialStep::CollectNoodles;
         PlaySE(AudioName::SE_CLICK_1);
       }
       break;
-    case 4:
+    case TutorialStep::CollectNoodles:
       PointArrow(2);
       SetActive(nhaMayArrowVatMi, true);
       SetActive(nhaMayArrow, false);
       SetActive(luaMiArrow, false);
       SetActive(handAtControlButton, false);
       if (UserData::VatMiThuHoach >= 1) {
-        UserData::TutorialIndex = 5;
+        UserData::TutorialIndex = TutorialStep::StockBarn;
         PlaySE(AudioName::SE_CLICK_1);
       }
       break;
-    case 5:
+    case TutorialStep::StockBarn:
       PointArrow(3);
       SetActive(barnArrow, true);
       SetActive(luaMiArrow, false);
@@ -120,15 +125,15 @@ void Player::Guidance() {
       SetActive(nhaMayArrowVatMi, false);
       SetActive(handAtControlButton, false);
       break;
-    case 6:
-    case 7:
+    case TutorialStep::OpenStore:
+    case TutorialStep::BuyStall:
       SetActive(handAtStore, true);
       break;
     default:
-      if (index < 8) break;
+      if (index < TutorialStep::UpgradeStall) break;
       for (const auto& field : FieldNeedHideWhenStart) SetActive(field, true);
       SetActive(handAtStore, false);
-      if (index == 11) {
+      if (index == TutorialStep::UseBarnWindow) {
         SetActive(storeOfFarmTrigger, true);
         SetActive(storeOfFactoryTrigger, true);
         PointArrow(3);
@@ -137,7 +142,7 @@ void Player::Guidance() {
       }
       break;
   }
-  if (index >= 1 && index <= 5) return;
+  if (index >= TutorialStep::BuyField && index <= TutorialStep::StockBarn) return;
   SetActive(handAtControlButton, false);
   SetActive(luaMiArrow, false);
   SetActive(nhaMayArrow, false);

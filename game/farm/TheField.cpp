@@ -9,6 +9,7 @@
 #include "game/core/DelayMethod.h"
 #include "game/core/Goods.h"
 #include "game/core/PrefsUtility.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/farm/TheLand.h"
@@ -138,7 +139,7 @@ void TheField::UpdatePriceView() {
 void TheField::SetIsNearlyPlayer(bool) {
   if (!IsActive || isUnlocked) return;
 
-  // 1. Pay L coins a step while both the rest and the balance allow it, else a single coin.
+  // Pay L coins a step while both the rest and the balance allow it, else a single coin.
   const int level = UserData::GameLevel;
   const int coins = UserData::Coins;
   int paid = 0;
@@ -155,7 +156,7 @@ void TheField::SetIsNearlyPlayer(bool) {
     StopUnlockingSE();
   }
 
-  // 2. Bought.
+  // Bought.
   if (unlockPrice <= 0) {
     unlockPrice = 0;
     isUnlocked = true;
@@ -166,13 +167,13 @@ void TheField::SetIsNearlyPlayer(bool) {
     UnlockField();
     PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(fieldType), 1);
     UserData::UnlockNewField(static_cast<int32_t>(fieldType));
-    if (UserData::TutorialIndex == 1)
-      UserData::TutorialIndex = 2;
-    else if (UserData::TutorialIndex == 4)
-      UserData::TutorialIndex = 5;
+    if (UserData::TutorialIndex == TutorialStep::BuyField)
+      UserData::TutorialIndex = TutorialStep::HarvestWheat;
+    else if (UserData::TutorialIndex == TutorialStep::CollectNoodles)
+      UserData::TutorialIndex = TutorialStep::StockBarn;
   }
 
-  // 3. Keep what is left, and let the coin sound die out once the payments stop.
+  // Keep what is left, and let the coin sound die out once the payments stop.
   data->currentPrice = unlockPrice;
   UpdatePriceView();
   StopAllRoutines();

@@ -13,6 +13,7 @@
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
 #include "game/core/Texts.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/flow/AreaStatusNotify.h"
 #include "game/flow/ButtonGoToBar.h"
@@ -58,7 +59,7 @@ void GameManager::Init() {
 
 void GameManager::Start() {
   if (BGMManager* bgm = BGMManager::Instance()) bgm->PlayBGM(AudioName::BGM_FOREST_LIGHT_WIND);
-  if (UserData::TutorialIndex > 10) CallCookingButton();
+  if (UserData::TutorialIndex > TutorialStep::CollectTakings) CallCookingButton();
 }
 
 void GameManager::OnDestroy() {
@@ -79,7 +80,7 @@ void GameManager::SwitchScene(SceneType scene) {
       bgm->StopBGM();
   }
   if (scene != SceneType::Bar) {
-    if (UserData::TutorialIndex > 10) CallCookingButton();
+    if (UserData::TutorialIndex > TutorialStep::CollectTakings) CallCookingButton();
     for (size_t i = 0; i < ListButton.size(); ++i)
       SetActive(ListButton[i], static_cast<int>(i) != static_cast<int>(scene));
     // Closes the gap of the hidden button now rather than at the next layout.
@@ -150,8 +151,8 @@ void GameManager::FinishedInterSeaClick() {
 void GameManager::FinishedInterStoreClick() {
   AdManager::InterAdClose.Unsubscribe(this, &GameManager::FinishedInterStoreClick);
   CompleteSwitch(SceneType::Store);
-  if (UserData::TutorialIndex == 6) {
-    UserData::TutorialIndex = 7;
+  if (UserData::TutorialIndex == TutorialStep::OpenStore) {
+    UserData::TutorialIndex = TutorialStep::BuyStall;
     ShowDragTUT(true);
   } else {
     ShowDragTUT(false);
@@ -193,7 +194,7 @@ void GameManager::OnButtonQuitBarClick() {
 
 void GameManager::QuitBarNow() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowBanner(true);
-  if (UserData::TutorialIndex == 11) SetActive(handAtFarmButton, true);
+  if (UserData::TutorialIndex == TutorialStep::UseBarnWindow) SetActive(handAtFarmButton, true);
   switch (previousSceneType) {
     case SceneType::Sea:
       OnButtonSeaClick();
@@ -232,7 +233,7 @@ void GameManager::OnButtonControlClick() {
 void GameManager::CallCookingButton() { SetActive(ButtonGoToBar, true); }
 
 void GameManager::CanShowCookingButtonAndUpgradeBarn() {
-  if (UserData::TutorialIndex > 10) CallCookingButton();
+  if (UserData::TutorialIndex > TutorialStep::CollectTakings) CallCookingButton();
   SetActive(barnUpgradeTrigger, true);
   SetActive(factoryUpgradeTrigger, true);
 }

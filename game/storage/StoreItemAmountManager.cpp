@@ -69,7 +69,6 @@ void StoreItemAmountManager::Subscribe(bool on) {
 }
 
 void StoreItemAmountManager::UpdateAmountOfIdx(int idx, int value) {
-  // 1.
   if (idx < 0 || static_cast<size_t>(idx) >= ItemList.size()) return;
   if (ItemAmountManager* row = ItemList[static_cast<size_t>(idx)].Get()) {
     row->UpdateAmount(value);
@@ -77,7 +76,6 @@ void StoreItemAmountManager::UpdateAmountOfIdx(int idx, int value) {
   }
   if (nf::Grid* grid = myGrid.Get()) grid->Layout();
 
-  // 2.
   const int n = static_cast<int>(std::count_if(ItemList.begin(), ItemList.end(), [](const auto& r) {
     return r && r->gameObject().activeSelf();
   }));

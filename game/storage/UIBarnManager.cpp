@@ -10,6 +10,7 @@
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
 #include "game/core/Texts.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/farm/StoreOfFarm.h"
 #include "game/farm/TheFieldGroupStatus.h"
@@ -274,7 +275,7 @@ void UIBarnManager::BuyLevel(int32_t price, SavedValue<int32_t>& level) {
 }
 
 void UIBarnManager::FinishTutorialStep() {
-  if (U::TutorialIndex == 11) U::TutorialIndex = 12;
+  if (U::TutorialIndex == TutorialStep::UseBarnWindow) U::TutorialIndex = TutorialStep::Finished;
   if (nf::GameObject* hand = handUpgradeUI.Get()) hand->SetActive(false);
 }
 

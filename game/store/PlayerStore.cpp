@@ -15,6 +15,7 @@
 #include "game/characters/WalkerGuidance.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/CustomVibration.h"
@@ -34,7 +35,7 @@ void PlayerStore::Start() {
   UserData::OnUpdatePlayerSpeedLv.Subscribe(this, &PlayerStore::UpdatePlayerSpeedLevel);
   UpdatePlayerSpeedLevel(UserData::PlayerSpeedLv);
   SetAnim("idle");
-  if (UserData::TutorialIndex <= 7) SetActive(farmButton, false);
+  if (UserData::TutorialIndex <= TutorialStep::BuyStall) SetActive(farmButton, false);
   if (AreaContext* ctx = AreaContext::Instance()) {
     ctx->OnSwitchScene.Subscribe(this, &PlayerStore::SwitchScene);
     listening_ = true;
@@ -79,38 +80,32 @@ void PlayerStore::Update() {
   AreaContext* ctx = AreaContext::Instance();
   if (IsOtherPopUp || !ctx || ctx->sceneType != SceneType::Store) return;
 
-  // 1.
   if (!TutorialArrows()) return;
-  // 2.
   if (TouchAboveTop() || ctx->isShowingLevelUpPopUp) return;
-  // 3.
   if (!Popups()) return;
   // 4 to 6.
   const bool holding = Steer();
-  // 7.
   StallFocus(holding);
-  // 8.
   PickUps();
-  // 9.
   delayShowCashDrop -= nf::Time::deltaTime();
 }
 
 bool PlayerStore::TutorialArrows() {
   switch (UserData::TutorialIndex) {
-    case 7:
+    case TutorialStep::BuyStall:
       SetActive(Arrow3D, true);
       PointArrow(0);
       return true;
-    case 8:
+    case TutorialStep::UpgradeStall:
       SetActive(handUpgradeUI, true);
       if (Arrow3D) Arrow3D->transform().localPosition.y = 6.f;
       PointArrow(0);
       return true;
-    case 9:
+    case TutorialStep::StandAtNewStall:
       PointArrow(1);
       SetActive(Arrow3D, false);
       return true;
-    case 10:
+    case TutorialStep::CollectTakings:
       PointArrow(2);
       SetActive(Arrow3DAtCash, true);
       SetActive(Arrow3D, false);
@@ -161,12 +156,11 @@ bool PlayerStore::Popups() {
 
 bool PlayerStore::Steer() {
   bool holding = false;
-  // 4.
   if (nf::Touch::Down()) {
     lastTouch = GroundUnderTouch(scene(), ViewCamera(), lastTouch);
     if (AreaContext* ctx = AreaContext::Instance()) ctx->OnRequestDragTUT.Raise(false);
   }
-  // 5. A still finger keeps him walking the way he went.
+  // A still finger keeps him walking the way he went.
   if (nf::Touch::Held()) {
     const nf::Vec3 p = GroundUnderTouch(scene(), ViewCamera(), nf::Vec3(0.f));
     if (const auto heading = SwipeHeading(lastTouch, p); heading && *heading != nf::Vec3(0.f))
@@ -185,7 +179,7 @@ bool PlayerStore::Steer() {
     lastTouch = p;
     holding = true;
   }
-  // 6. He stops at once, but keeps most of his speed for the next drag.
+  // He stops at once, but keeps most of his speed for the next drag.
   if (nf::Touch::Up()) {
     increaseSpeed = EaseSpeed(increaseSpeed, 0.f, kAccel, nf::Time::deltaTime());
     SetAnim("idle");

@@ -4,6 +4,7 @@
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
 #include "game/core/Texts.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
@@ -49,43 +50,33 @@ void StoreManager::EnableWhenAffordable(UpgradeButton* button, int level, int32_
 }
 
 void StoreManager::ShowStoreInfo(int level, int speedLevel, int unlockByGameLevel) {
-  // 1.
   PlaySE(Define::SE_POPUP);
   currentLevel = level;
   currentSpeedLevel = speedLevel;
   currentUnlockByGameLevel = unlockByGameLevel;
   isShowingUIStatus = 1;
-  // 2.
   SetText(storePriceLevelText, LevelText(level));
   SetText(storeCurrentPriceText, PricePercent(level));
   SetText(storeSpeedLevelText, LevelText(speedLevel));
   SetText(storeCurrentSpeedText, SpeedPercent(speedLevel));
-  // 3.
   Price = kPricePerLevel * unlockByGameLevel * level;
   PriceSpeedUp = kPricePerSpeedLevel * unlockByGameLevel * speedLevel;
-  // 4.
   ShowPrice(storeButtonUpgradePrice.Get(), currentLevel, Price);
   ShowPrice(storeButtonSpeedUp.Get(), currentSpeedLevel, PriceSpeedUp);
-  // 5.
   SetActive(upgradePopup, true);
 }
 
 void StoreManager::OnButtonUpgradeLevelClicked() {
-  // 1.
   if (UserData::Coins < Price || currentLevel > kMaxLevel - 1) return;
-  // 2.
   PlaySE(Define::SE_BUTTON);
   UserData::Coins -= Price;
   if (PlayerStore* walker = playerStore.Get()) walker->UpgradeThisStore();
-  // 3.
   ++currentLevel;
   SetText(storePriceLevelText, LevelText(currentLevel));
   SetText(storeCurrentPriceText, PricePercent(currentLevel));
   Price = kPricePerLevel * currentUnlockByGameLevel * currentLevel;
   ShowPrice(storeButtonUpgradePrice.Get(), currentLevel, Price);
-  // 4.
   EnableWhenAffordable(storeButtonSpeedUp.Get(), currentSpeedLevel, PriceSpeedUp);
-  // 5.
   FinishUpgradeTutorial();
 }
 
@@ -111,7 +102,8 @@ void StoreManager::OnButtonClosePopupClicked() {
 }
 
 void StoreManager::FinishUpgradeTutorial() {
-  if (UserData::TutorialIndex == 8) UserData::TutorialIndex = 9;
+  if (UserData::TutorialIndex == TutorialStep::UpgradeStall)
+    UserData::TutorialIndex = TutorialStep::StandAtNewStall;
   SetActive(handUpgradeUI, false);
 }
 

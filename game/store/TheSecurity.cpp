@@ -51,7 +51,7 @@ void TheSecurity::StopChase() {
 
 void TheSecurity::Update() {
   nf::Transform& body = Body();
-  // 1. Every tenth frame he looks down the street for a thief on his beat.
+  // Every tenth frame he looks down the street for a thief on his beat.
   if (!wasFocusTarget && nf::Time::frameCount() % 10 == 0) {
     for (size_t i = 0; i < ThiefListFollow.size(); ++i) {
       const TheThief* thief = ThiefListFollow[i].Get();
@@ -65,11 +65,9 @@ void TheSecurity::Update() {
   }
   float speed = kPatrolSpeed;
   if (!wasFocusTarget) {
-    // 2.
     targetPos = targetWalkAroudWhenFree;
     if (glm::distance(body.position(), targetPos) < kArrived) NextPos();
   } else {
-    // 3.
     const TheThief* thief = Target();
     if (!thief || !thief->IsOut()) {
       StopChase();
@@ -81,7 +79,6 @@ void TheSecurity::Update() {
       speed = kChaseSpeed;
     }
   }
-  // 4.
   const float dt = nf::Time::deltaTime();
   nf::Vec3 way = targetPos - lasPosition;
   way.y = 0.f;
@@ -91,7 +88,7 @@ void TheSecurity::Update() {
   if (Animator* model = animator.Get(); model && direction != nf::Vec3(0.f))
     FaceWalk(model->transform(), direction, kTurn, dt);
   lasPosition = body.position();
-  // 5. Within reach he collars every thief.
+  // Within reach he collars every thief.
   for (nf::Collider* zone : scene().Service<nf::PhysicsWorld>().OverlapSphere(
            body.position(), kCatchReach, Tag::ThiefTag)) {
     auto* thief = zone->gameObject().GetComponentInParent<TheThief>();

@@ -13,6 +13,7 @@
 #include "game/core/Define.h"
 #include "game/core/Goods.h"
 #include "game/core/Saturating.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/CustomVibration.h"
@@ -184,7 +185,7 @@ void TheStore::CheckLevel() {
 }
 
 void TheStore::LoadInit() {
-  // 1. The record and the level labels.
+  // The record and the level labels.
   ResetCoinLayout();
   data = UserData::LoadStore(storeIndex, MyLevel < UserData::GameLevel);
   isUnlocked = data->storeStatus == 1;
@@ -193,7 +194,7 @@ void TheStore::LoadInit() {
   if (storeLevelLabel) storeLevelLabel->text = std::to_string(storeLevel);
   if (speedLevelLabel) speedLevelLabel->text = std::to_string(speedLevel);
 
-  // 2. A bought stall opens for sale with the coins it had on its counter.
+  // A bought stall opens for sale with the coins it had on its counter.
   if (isUnlocked) {
     ShowBought();
     LoadStall3D(storeLevel);
@@ -204,7 +205,7 @@ void TheStore::LoadInit() {
     return;
   }
 
-  // 3. A locked stall shows what is left to pay.
+  // A locked stall shows what is left to pay.
   if (touchArea_) touchArea_->size = kLockedTouchBox;
   priceInit = unlockPrice =
       Define::UNLOCK_NEW_STALL_PRICE.at(static_cast<size_t>(std::clamp(MyLevel, 1, 13) - 1));
@@ -270,14 +271,14 @@ void TheStore::SetIsNearlyPlayer(bool, bool isHoldTouch) {
 
 void TheStore::PayStep() {
   if (NeedUnlockByAd) {
-    // 2. A video stall counts the frames the farmer stands here.
+    // A video stall counts the frames the farmer stands here.
     if (unlockPrice > 0) {
       if (!isUnlockingSE) PlaySE(AudioName::SE_UNLOCKING);
       isUnlockingSE = true;
       --unlockPrice;
     }
   } else {
-    // 1. Big steps while the rest and the balance allow them, then small ones, then single coins.
+    // Big steps while the rest and the balance allow them, then small ones, then single coins.
     const int coins = UserData::Coins;
     int step = priceInit / 100;
     if (unlockPrice < step || coins < step) {
@@ -294,13 +295,13 @@ void TheStore::PayStep() {
     }
   }
 
-  // 3. The tutorial's "stand at a stall" step is done.
-  if (UserData::TutorialIndex == 9) {
-    UserData::TutorialIndex = 10;
+  // The tutorial's "stand at a stall" step is done.
+  if (UserData::TutorialIndex == TutorialStep::StandAtNewStall) {
+    UserData::TutorialIndex = TutorialStep::CollectTakings;
     PlaySE(AudioName::SE_CLICK_1);
   }
 
-  // 4. Paid in full: a coin stall opens, a video stall asks for its video.
+  // Paid in full: a coin stall opens, a video stall asks for its video.
   if (unlockPrice <= 0) {
     if (NeedUnlockByAd) {
       SetUIStatus(1);
@@ -316,7 +317,7 @@ void TheStore::PayStep() {
     }
   }
 
-  // 5. What is left is remembered.
+  // What is left is remembered.
   if (data) data->currentPrice = unlockPrice;
   UpdatePriceView();
 }
@@ -336,23 +337,21 @@ void TheStore::Unlock() {
   data->currentPrice = 0;
   data->storeStatus = 1;
   UnlockStore();
-  if (UserData::TutorialIndex == 7)
-    UserData::TutorialIndex = 8;
+  if (UserData::TutorialIndex == TutorialStep::BuyStall)
+    UserData::TutorialIndex = TutorialStep::UpgradeStall;
   else
     wasShowPopup = true;
 }
 
 void TheStore::UnlockStore() {
-  // 1. The next stalls come into reach; stalls 2 and 7 open two at once.
+  // The next stalls come into reach; stalls 2 and 7 open two at once.
   if (UserData::StoreUnlockedId < MyLevel)
     UserData::StoreUnlockedId = MyLevel == 2 || MyLevel == 7 ? MyLevel + 1 : MyLevel;
-  // 2.
   if (AreaContext* ctx = AreaContext::Instance(); ctx && ctx->IsSpeedUp) SpeedUp(true);
-  // 3. One level per stall, with the news of what it opens.
+  // One level per stall, with the news of what it opens.
   const int level = UserData::GameLevel + 1;
   UserData::GameLevel = level;
   if (AreaContext* ctx = AreaContext::Instance()) ctx->OnStallLevelUp.Raise(level);
-  // 4.
   ShowBought();
   LoadStall3D(1);
   Save();
@@ -445,13 +444,12 @@ float TheStore::OutOfStockWait() const {
 }
 
 nf::Routine TheStore::SaleSequence() {
-  // 1.
   if (isFirstStart) {
     co_await nf::Wait(FirstWait());
     isFirstStart = false;
   }
   while (true) {
-    // 2. Nothing to cook with: every stall waits for the next delivery.
+    // Nothing to cook with: every stall waits for the next delivery.
     if (UserData::VatMiCuaHang <= 0) {
       if (UserData::GameLevel > 1)
         if (StoreManager* manager = StoreManager::Instance()) manager->ShowPopupOutOfVegetable();
@@ -459,7 +457,7 @@ nf::Routine TheStore::SaleSequence() {
       continue;
     }
 
-    // 3. The next customer steps up to the counter; the queue moves up behind.
+    // The next customer steps up to the counter; the queue moves up behind.
     SetActive(bowl3D, true);
     nf::Handle<TheCustomer> eater = CustomerList[static_cast<size_t>(eatingIndex)];
     if (!eater) co_return;
@@ -476,11 +474,11 @@ nf::Routine TheStore::SaleSequence() {
           ->SetDelay(0.25f);
     }
 
-    // 4. The bowl passes to the customer.
+    // The bowl passes to the customer.
     co_await nf::Wait(StepWait(speedLevel, isSpeedUp));
     SetActive(bowl3D, false);
 
-    // 5. Whoever left comes back at the end of the queue.
+    // Whoever left comes back at the end of the queue.
     co_await nf::Wait(StepWait(speedLevel, isSpeedUp));
     for (const auto& c : CustomerList) {
       if (!c || c->gameObject().activeSelf()) continue;
@@ -490,7 +488,7 @@ nf::Routine TheStore::SaleSequence() {
       nf::Tween::MoveLocal(c->gameObject(), WayPaths[0] + kQueueStep, 1.f);
     }
 
-    // 6. The customer pays and walks off.
+    // The customer pays and walks off.
     co_await nf::Wait(StepWait(speedLevel, isSpeedUp));
     if (!eater) co_return;
     CheckBill();
@@ -502,7 +500,6 @@ nf::Routine TheStore::SaleSequence() {
       leaving_ = eater;
     }
 
-    // 7.
     co_await nf::Wait(kNextCustomerWait);
     eatingIndex = (eatingIndex + 1) % kCustomers;
   }
@@ -582,14 +579,14 @@ void TheStore::GenerateCoin() {
 
 void TheStore::GetCoin(nf::Vec3 position) {
   if (countCoin <= 0) {
-    if (MyLevel == 1 && UserData::TutorialIndex == 10) UserData::TutorialIndex = 11;
+    if (MyLevel == 1 && UserData::TutorialIndex == TutorialStep::CollectTakings)
+      UserData::TutorialIndex = TutorialStep::UseBarnWindow;
     return;
   }
-  // 1.
   if (!wasStolen) PlaySE(AudioName::SE_MIXKIT_1);
   ResetCoinLayout();
 
-  // 2. Every other coin flies to the collector, one after another; the rest vanish at once.
+  // Every other coin flies to the collector, one after another; the rest vanish at once.
   float delay = 0.f;
   for (size_t i = CoinList.size(); i-- > 0;) {
     nf::GameObject* coin = CoinList[i].Get();
@@ -618,17 +615,16 @@ void TheStore::GetCoin(nf::Vec3 position) {
   }
   CoinList.clear();
 
-  // 3.
   if (!wasStolen && data) {
     UserData::Coins += data->coinGet;
     CustomVibration::Do(EVibrationType::VibrateLight_Pop);
   }
-  // 4.
   if (data) {
     data->coinGet = 0;
     data->coinCount = 0;
   }
-  if (UserData::TutorialIndex == 10) UserData::TutorialIndex = 11;
+  if (UserData::TutorialIndex == TutorialStep::CollectTakings)
+    UserData::TutorialIndex = TutorialStep::UseBarnWindow;
   wasStolen = false;
 }
 

@@ -53,7 +53,6 @@ void TheThief::Hide() {
 
 void TheThief::SetTarget(TheStore& stall, int coinCount) {
   gameObject().SetActive(true);
-  // 1.
   StopAllRoutines();
   theStore = &stall;
   hitPlayerOne = false;
@@ -68,7 +67,7 @@ void TheThief::SetTarget(TheStore& stall, int coinCount) {
 }
 
 nf::Routine TheThief::Theft(int coinCount) {
-  // 2. He comes in along the stall's row, or a little off it.
+  // He comes in along the stall's row, or a little off it.
   nf::Vec3 start = initPosition;
   const nf::Vec3 stallAt = theStore ? theStore->transform().position() : initPosition;
   if (nf::Random::Range(0, 100) > 60)
@@ -76,10 +75,9 @@ nf::Routine TheThief::Theft(int coinCount) {
   else
     start.z += static_cast<float>(2 * nf::Random::Range(0, 6) - 5);
   transform().SetPosition(start);
-  // 3.
   Trigger(animator, "run");
   co_await RunTo(stallAt + kAtCounter, kRunPace);
-  // 4. The counter may have been emptied meanwhile.
+  // The counter may have been emptied meanwhile.
   if (TheStore* stall = theStore.Get(); stall && ThiefManager::IsTarget(*stall)) {
     Trigger(animator, "run_stole");
     stall->WasStolen();
@@ -88,9 +86,8 @@ nf::Routine TheThief::Theft(int coinCount) {
     wasFailedThisTime = true;
     Trigger(animator, "run");
   }
-  // 5.
   co_await RunTo(nf::Vec3(kExitX, kRunY, stallAt.z), kRunPace);
-  // 6. Away: the counter's value is lost with him.
+  // Away: the counter's value is lost with him.
   if (ThiefManager* spawner = thiefManager.Get()) spawner->DelayCheckStoreTarget();
   if (TheStore* stall = theStore.Get(); stall && !wasFailedThisTime)
     stall->GetCoin(transform().position() + nf::Vec3(0, 1, 0));
@@ -112,14 +109,14 @@ nf::Routine TheThief::RunTo(nf::Vec3 to, float pace) {
 }
 
 void TheThief::GetBackByPlayer() {
-  // 1. One catch per run.
+  // One catch per run.
   if (hitPlayerOne || !IsOut()) return;
   hitPlayerOne = true;
   ShowMarker(false);
   IsShowingWarningIcon = false;
   wasFailedThisTime = true;
   StopAllRoutines();
-  // 2. The bag bursts; the counter's value lies on the ground now.
+  // The bag bursts; the counter's value lies on the ground now.
   if (cash && cash->activeSelf()) {
     CustomVibration::Do(EVibrationType::Success);
     ShowLoot(false, 0);
@@ -134,7 +131,6 @@ void TheThief::GetBackByPlayer() {
     PlaySE(AudioName::SWING);
     CustomVibration::Do(EVibrationType::VibrateLight_Pop);
   }
-  // 3.
   StartRoutine(Escape());
 }
 

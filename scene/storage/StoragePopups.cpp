@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Texts.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/storage/UIBarnManager.h"
 #include "game/storage/UIFactoryManager.h"
@@ -108,7 +109,7 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
   ui->barnButtonUpgrade =
       &PriceButton(s, "barnButtonUpgrade", *r.row, *ui, &UIBarnManager::OnButtonUpgradeBarnClicked);
   nf::GameObject& hand = UpgradeHand(s, *r.row);
-  hand.SetActive(UserData::TutorialIndex <= 11);
+  hand.SetActive(UserData::TutorialIndex <= TutorialStep::UseBarnWindow);
   ui->handUpgradeUI = &hand;
   return *ui;
 }
