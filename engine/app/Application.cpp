@@ -71,7 +71,8 @@ Application::Application(Options options) : options_(std::move(options)) {
   // Sounds end on the game's real clock, so a headless run (no device) ends them in step.
   const NullAudioDevice::Clock clock = [] { return Time::unscaledTime(); };
   if (options_.headless) {
-    audio_ = std::make_unique<NullAudioDevice>(options_.audioRoot, AudioDevice::kDefaultChannels, clock);
+    audio_ =
+        std::make_unique<NullAudioDevice>(options_.audioRoot, AudioDevice::kDefaultChannels, clock);
   } else {
     audio_ = CreateAudioDevice(options_.audioRoot, AudioDevice::kDefaultChannels, clock);
   }
@@ -126,8 +127,11 @@ bool Application::OpenOffscreen() {
 
 void Application::Step(float realDelta) {
   if (quitting_) return;
+  // The device's clock goes on while the app is paused (that is time away from the game)...
   if (options_.headless) Clock::Advance(realDelta);
-  scene_->Frame(realDelta);
+  // ...but the game stands still between a pause and its resume, whatever paused it (lost
+  // focus, the console): nothing may go on selling while the player is away.
+  if (!paused_) scene_->Frame(realDelta);
 }
 
 void Application::RenderFrame() {
@@ -154,9 +158,11 @@ void Application::RunFrames(int frames) {
       Step(kHeadlessFrame);
       Draw();
       const auto spent = std::chrono::steady_clock::now() - start;
-      const auto budget = std::chrono::microseconds(1'000'000 / std::max(1, Time::targetFrameRate()));
+      const auto budget =
+          std::chrono::microseconds(1'000'000 / std::max(1, Time::targetFrameRate()));
       if (spent < budget)
-        SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+        SDL_Delay(static_cast<Uint32>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
     }
   }
 }
@@ -186,6 +192,9 @@ void Application::Pause() {
   if (paused_) return;
   paused_ = true;
   scene_->ApplicationPause(true);
+  // As on quit: whatever the pause wrote reaches the device, since a paused app may be killed
+  // without another word.
+  store_->Flush();
 }
 
 void Application::Resume() {

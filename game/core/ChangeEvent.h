@@ -5,8 +5,8 @@
 
 #include "engine/core/Event.h"
 
-template <typename T>
-class ChangeEvent : public nf::Event<T> {
+template <typename... Args>
+class ChangeEvent : public nf::Event<Args...> {
  public:
   ChangeEvent() { Registry().push_back(this); }
   ChangeEvent(const ChangeEvent&) = delete;

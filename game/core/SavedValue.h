@@ -63,3 +63,17 @@ class SavedValue {
   ChangeEvent<T>* onChange_;
   SavedRange range_;
 };
+
+// A saved value that reaches the device at every write, for a setting the player expects to
+// survive the app being killed right after the change.
+template <typename T>
+class FlushedSavedValue : public SavedValue<T> {
+ public:
+  using SavedValue<T>::SavedValue;
+  using SavedValue<T>::operator T;
+  FlushedSavedValue& operator=(T value) {
+    SavedValue<T>::operator=(value);
+    PrefsUtility::Store().Flush();
+    return *this;
+  }
+};

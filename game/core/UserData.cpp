@@ -81,6 +81,13 @@ void UserData::ResetForTests() {
   HighScoreDict.Reset();
   ChangeEvent<int32_t>::ClearAll();
   ChangeEvent<bool>::ClearAll();
+  ChangeEvent<>::ClearAll();
+  saveRequested_ = false;
+}
+
+bool UserData::SaveProgress() {
+  OnWriteRecords.Raise();
+  return PrefsUtility::Store().Flush();
 }
 
 std::string UserData::FruitUnlockedKey(FieldType kind) {

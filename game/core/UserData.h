@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/CachedSetting.h"
@@ -226,7 +227,8 @@ class UserData {
   inline static ChangeEvent<bool> OnChangeMuteBGMSetting;
   inline static ChangeEvent<bool> OnChangeVibrateSetting;
   inline static CachedSetting<bool> IsMute{"IS_MUTE_KEY", false, &OnChangeMuteSetting};
-  inline static SavedValue<bool> IsMuteBGM{"IS_MUTE_BGM_KEY", false, &OnChangeMuteBGMSetting};
+  inline static FlushedSavedValue<bool> IsMuteBGM{"IS_MUTE_BGM_KEY", false,
+                                                  &OnChangeMuteBGMSetting};
   inline static CachedSetting<bool> IsVibrate{"IS_VIBRATE_KEY", true, &OnChangeVibrateSetting};
   inline static CachedSetting<int32_t> PlayCount{"PLAY_COUNT_KEY", 0};
   inline static CachedSetting<std::map<std::string, int32_t>> HighScoreDict{"HIGH_SCORE_KEY", {}};
@@ -245,6 +247,15 @@ class UserData {
 
   // Writes the cached settings, then flushes the store.
   static void Save();
+
+  // Progress saved outside a pause: every field, land and stall writes its record (they listen
+  // to OnWriteRecords, as they do to a pause), then the store flushes. The autosave runs it
+  // every few seconds of game time; a purchase asks for it at the next frame.
+  inline static ChangeEvent<> OnWriteRecords;
+  static bool SaveProgress();
+  static void RequestSave() { saveRequested_ = true; }
+  // True once after RequestSave().
+  static bool TakeSaveRequest() { return std::exchange(saveRequested_, false); }
 
   // Records come back shared: the caller changes the members and saves the same object.
   static std::shared_ptr<FieldData> LoadField(const std::string& fieldKey);
@@ -267,6 +278,7 @@ class UserData {
   static void SetValueKey(std::string_view keyFormat, int32_t keyParameter, int32_t value);
 
  private:
+  inline static bool saveRequested_ = false;
   static std::shared_ptr<FieldData> LoadFieldOr(const std::string& fieldKey,
                                                 int32_t defaultLandAmount);
 };

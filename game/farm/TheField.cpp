@@ -49,6 +49,7 @@ void TheField::Start() {
 
 void TheField::Listen() {
   UserData::OnUpdateGameLevel.Subscribe(this, &TheField::OnUpdateGameLevel);
+  UserData::OnWriteRecords.Subscribe(this, &TheField::SaveAll);
   if (AreaContext* ctx = AreaContext::Instance()) {
     ctx->OnSpeedUp.Subscribe(this, &TheField::OnSpeedUp);
     isSpeedUp = ctx->IsSpeedUp;
@@ -57,6 +58,7 @@ void TheField::Listen() {
 
 void TheField::OnDisable() {
   UserData::OnUpdateGameLevel.Unsubscribe(this, &TheField::OnUpdateGameLevel);
+  UserData::OnWriteRecords.Unsubscribe(this, &TheField::SaveAll);
   if (AreaContext* ctx = AreaContext::InstanceIfAny())
     ctx->OnSpeedUp.Unsubscribe(this, &TheField::OnSpeedUp);
   SaveAll();
@@ -167,6 +169,7 @@ void TheField::SetIsNearlyPlayer(bool) {
     UnlockField();
     PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(fieldType), 1);
     UserData::UnlockNewField(static_cast<int32_t>(fieldType));
+    UserData::RequestSave();
     if (UserData::TutorialIndex == TutorialStep::BuyField)
       UserData::TutorialIndex = TutorialStep::HarvestWheat;
     else if (UserData::TutorialIndex == TutorialStep::CollectNoodles)

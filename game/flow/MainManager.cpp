@@ -29,8 +29,18 @@ void MainManager::Init() {
   analytics.AddComponent<AdManager>();
 }
 
+void MainManager::Update() {
+  sinceSave_ += nf::Time::deltaTime();
+  if (!UserData::TakeSaveRequest() && sinceSave_ < kAutosaveSeconds) return;
+  sinceSave_ = 0.f;
+  UserData::SaveProgress();
+}
+
 void MainManager::OnApplicationPause(bool paused) {
-  if (paused) UserData::Save();
+  if (!paused) return;
+  // The records first, so that the flush of Save() takes them along.
+  UserData::OnWriteRecords.Raise();
+  UserData::Save();
 }
 
 void MainManager::OnApplicationQuit() { UserData::Save(); }

@@ -270,6 +270,7 @@ void UIBarnManager::BuyLevel(int32_t price, SavedValue<int32_t>& level) {
     PlaySE(Define::SE_BUTTON);
     U::Coins -= price;
     level += 1;
+    U::RequestSave();
   }
   FinishTutorialStep();
 }

@@ -120,6 +120,7 @@ void UIFactoryManager::OnButtonCapacityUpClicked() {
   PlaySE(Define::SE_BUTTON);
   U::Coins -= PriceCapacity;
   Of(fieldType).hopperLevel() += 1;
+  U::RequestSave();
 }
 
 void UIFactoryManager::OnButtonStackUpClicked() {
@@ -127,6 +128,7 @@ void UIFactoryManager::OnButtonStackUpClicked() {
   PlaySE(Define::SE_BUTTON);
   U::Coins -= PriceStack;
   Of(fieldType).pileLevel() += 1;
+  U::RequestSave();
 }
 
 void UIFactoryManager::OnButtonCloseBarnUIClicked() {

@@ -71,6 +71,7 @@ void StoreManager::OnButtonUpgradeLevelClicked() {
   PlaySE(Define::SE_BUTTON);
   UserData::Coins -= Price;
   if (PlayerStore* walker = playerStore.Get()) walker->UpgradeThisStore();
+  UserData::RequestSave();
   ++currentLevel;
   SetText(storePriceLevelText, LevelText(currentLevel));
   SetText(storeCurrentPriceText, PricePercent(currentLevel));
@@ -85,6 +86,7 @@ void StoreManager::OnButtonStoreSpeedUpClicked() {
   PlaySE(Define::SE_BUTTON);
   UserData::Coins -= PriceSpeedUp;
   if (PlayerStore* walker = playerStore.Get()) walker->SpeedUpThisStore();
+  UserData::RequestSave();
   ++currentSpeedLevel;
   SetText(storeSpeedLevelText, LevelText(currentSpeedLevel));
   SetText(storeCurrentSpeedText, SpeedPercent(currentSpeedLevel));

@@ -131,6 +131,7 @@ void TheStore::OnEnable() {
 
 void TheStore::Listen() {
   UserData::OnUpdateGameLevel.Subscribe(this, &TheStore::OnUpdateGameLevel);
+  UserData::OnWriteRecords.Subscribe(this, &TheStore::Save);
   if (AreaContext* ctx = AreaContext::Instance()) {
     ctx->OnSpeedUp.Subscribe(this, &TheStore::SpeedUp);
     ctx->OnSwitchScene.Subscribe(this, &TheStore::OnSwitchScene);
@@ -140,6 +141,7 @@ void TheStore::Listen() {
 
 void TheStore::OnDisable() {
   UserData::OnUpdateGameLevel.Unsubscribe(this, &TheStore::OnUpdateGameLevel);
+  UserData::OnWriteRecords.Unsubscribe(this, &TheStore::Save);
   if (AreaContext* ctx = AreaContext::InstanceIfAny()) {
     ctx->OnSpeedUp.Unsubscribe(this, &TheStore::SpeedUp);
     ctx->OnSwitchScene.Unsubscribe(this, &TheStore::OnSwitchScene);
@@ -337,6 +339,7 @@ void TheStore::Unlock() {
   data->currentPrice = 0;
   data->storeStatus = 1;
   UnlockStore();
+  UserData::RequestSave();
   if (UserData::TutorialIndex == TutorialStep::BuyStall)
     UserData::TutorialIndex = TutorialStep::UpgradeStall;
   else

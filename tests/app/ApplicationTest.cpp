@@ -1,0 +1,50 @@
+// The application's pause: game time stands still until the resume, and what the pause wrote
+// is on the device when it returns.
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/storage/TestSupport.h"
+
+namespace nf {
+namespace {
+
+// Counts its frames, and writes a value when the app pauses (as the game's records do).
+class FrameCounter : public Component {
+ public:
+  int frames = 0;
+  KeyValueStore* store = nullptr;
+
+ protected:
+  void Update() override { ++frames; }
+  void OnApplicationPause(bool paused) override {
+    if (paused) store->SetInt("written on pause", frames);
+  }
+};
+
+TEST(Application, APauseStopsGameTimeUntilTheResumeAndFlushesWhatItWrote) {
+  test::TempDir dir;
+  test::LogCapture quiet;
+  Options options;
+  options.headless = true;
+  options.dataDir = dir.Path();
+  Application app(options);
+  auto& counter = app.scene().CreateObject("counter").AddComponent<FrameCounter>();
+  counter.store = &app.store();
+  app.RunFrames(3);
+  EXPECT_EQ(counter.frames, 3);
+
+  app.Pause();
+  EXPECT_FALSE(app.store().HasChanges());
+  EXPECT_EQ(SqliteKeyValueStore::Open(dir.Path())->GetInt("written on pause", -1), 3);
+  app.RunFrames(50);
+  EXPECT_EQ(counter.frames, 3);
+  app.Resume();
+  app.RunFrames(1);
+  EXPECT_EQ(counter.frames, 4);
+}
+
+}  // namespace
+}  // namespace nf
