@@ -61,7 +61,8 @@ GameObject& Prop(Scene& s, const char* name, const char* model, Vec3 at, float y
   return o;
 }
 
-GameObject& Widget(Scene& s, const char* name, Transform& parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+GameObject& Widget(Scene& s, const char* name, Transform& parent, Vec2 anchor, Vec2 pos,
+                   Vec2 size) {
   auto& o = s.CreateObject(name, &parent);
   auto& rt = RectTransform::Of(o);
   rt.SetAnchors(anchor, anchor);
@@ -98,7 +99,9 @@ void BuildDemoScene(Application& app) {
   Prop(s, "Tree2", "tree", Vec3(-5, 0, -2), 40);
   for (int i = 0; i < 6; ++i) Prop(s, "Fence", "fence", Vec3(-3 + i * 1.6f, 0, -6));
   auto& crate = Prop(s, "Crate", "crate", Vec3(4, 0.5f, -1));
-  Tween::Move(crate, Vec3(4, 1.5f, -1), 1.2f)->SetEase(Ease::InOutSine)->SetLoops(-1, LoopType::Yoyo);
+  Tween::Move(crate, Vec3(4, 1.5f, -1), 1.2f)
+      ->SetEase(Ease::InOutSine)
+      ->SetLoops(-1, LoopType::Yoyo);
 
   auto& walker = Prop(s, "Walker", "farmer", Vec3(0));
   walker.AddComponent<DemoWalker>();
@@ -107,7 +110,8 @@ void BuildDemoScene(Application& app) {
   canvasObj.AddComponent<Canvas>();
   RectTransform::Of(canvasObj);
 
-  auto& banner = Widget(s, "Banner", canvasObj.transform(), Vec2(0.5f, 1), Vec2(0, -90), Vec2(500, 100));
+  auto& banner =
+      Widget(s, "Banner", canvasObj.transform(), Vec2(0.5f, 1), Vec2(0, -90), Vec2(500, 100));
   banner.AddComponent<Sprite>().spriteName = "panel";
   auto& title = Widget(s, "gameLevelText", banner.transform(), Vec2(0.5f), Vec2(0), Vec2(480, 80));
   auto& label = title.AddComponent<Label>();
@@ -115,10 +119,12 @@ void BuildDemoScene(Application& app) {
   label.fontSize = 30;
   label.color = Color{0.36f, 0.2f, 0.1f, 1};
 
-  auto& buttonObj = Widget(s, "ClickButton", canvasObj.transform(), Vec2(0.5f, 0), Vec2(0, 140), Vec2(240, 96));
+  auto& buttonObj =
+      Widget(s, "ClickButton", canvasObj.transform(), Vec2(0.5f, 0), Vec2(0, 140), Vec2(240, 96));
   buttonObj.AddComponent<Sprite>().spriteName = "btn_green";
   auto& button = buttonObj.AddComponent<Button>();
-  auto& caption = Widget(s, "ClickButtonText", buttonObj.transform(), Vec2(0.5f), Vec2(0, 4), Vec2(220, 80));
+  auto& caption =
+      Widget(s, "ClickButtonText", buttonObj.transform(), Vec2(0.5f), Vec2(0, 4), Vec2(220, 80));
   auto& text = caption.AddComponent<Label>();
   text.text = "点击 Tap";
   text.fontSize = 34;

@@ -20,7 +20,8 @@ void AreaCameraRig::Frame(SceneType area) {
   if (!offsetsTaken_) {
     offsetsTaken_ = true;
     for (size_t i = 0; i < framing.size(); ++i)
-      if (framing[i].follow) offset_[i] = framing[i].position - framing[i].follow->transform().position();
+      if (framing[i].follow)
+        offset_[i] = framing[i].position - framing[i].follow->transform().position();
   }
   const size_t i = static_cast<size_t>(area);
   const AreaFraming& f = framing.at(i);
@@ -33,7 +34,8 @@ void AreaCameraRig::Frame(SceneType area) {
   transform().SetPosition(walker ? walker->transform().position() : nf::Vec3(0.f));
   transform().SetRotation(nf::Quat(1, 0, 0, 0));
   camera->transform().SetPosition(walker ? transform().position() + offset_[i] : f.position);
-  camera->transform().SetRotation(nf::EulerDegrees(f.eulerDegrees.x, f.eulerDegrees.y, f.eulerDegrees.z));
+  camera->transform().SetRotation(
+      nf::EulerDegrees(f.eulerDegrees.x, f.eulerDegrees.y, f.eulerDegrees.z));
   camera->orthographicSize = f.orthographicSize;
   camera->backgroundColor = f.sky;
 }

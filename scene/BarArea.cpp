@@ -46,6 +46,9 @@ void BuildBarArea(SceneContext& ctx) {
   const float tilt = kViewTilt * 3.14159265f / 180.f;
   const nf::Vec3 forward(0.f, -std::sin(tilt), std::cos(tilt));
   ctx.framing[static_cast<size_t>(SceneType::Bar)] = {
-      kBarCentre + kViewCentre - forward * kViewDistance, nf::Vec3(kViewTilt, 0, 0), kViewSize,
-      Hex(0x4A2E22), {}};
+      kBarCentre + kViewCentre - forward * kViewDistance,
+      nf::Vec3(kViewTilt, 0, 0),
+      kViewSize,
+      Hex(0x4A2E22),
+      {}};
 }

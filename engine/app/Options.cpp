@@ -5,8 +5,10 @@
 namespace nf {
 
 std::string Options::Usage(const std::string& program) {
-  return "Usage: " + program + " [options]\n"
-         "  --headless        no window and no sound; fixed 1/60 s frames as fast as the CPU allows\n"
+  return "Usage: " + program +
+         " [options]\n"
+         "  --headless        no window and no sound; fixed 1/60 s frames as fast as the CPU "
+         "allows\n"
          "  --script FILE     run automation console commands from FILE (- for standard input)\n"
          "  --seed N          fix every random draw\n"
          "  --data-dir DIR    keep the save store in DIR instead of the user's data folder\n"
@@ -49,8 +51,10 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
         if (ec != std::errc() || p != v->data() + v->size())
           return a + " needs a non-negative whole number, not " + *v;
-        if (a == "--seed") o.seed = n;
-        else o.frames = static_cast<long>(n);
+        if (a == "--seed")
+          o.seed = n;
+        else
+          o.frames = static_cast<long>(n);
       }
     } else {
       return "unknown option " + a;

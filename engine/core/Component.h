@@ -2,7 +2,8 @@
 // The base of every behaviour attached to a scene object. Lifecycle, in order:
 // Awake (when its object is first active in the hierarchy), OnEnable, Start (before its first
 // Update), Update / LateUpdate each frame, OnDisable, OnDestroy; and the application's
-// OnApplicationPause(paused) and OnApplicationQuit, delivered to every live (active and enabled) component.
+// OnApplicationPause(paused) and OnApplicationQuit, delivered to every live (active and enabled)
+// component.
 #include <string>
 #include <typeinfo>
 

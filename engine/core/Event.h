@@ -20,7 +20,9 @@ class Event {
     std::function<void(Args...)> call;
   };
 
-  Event() : handlers_(std::make_shared<const std::vector<Handler>>(1, Handler{nullptr, nullptr, [](Args...) {}})) {}
+  Event()
+      : handlers_(std::make_shared<const std::vector<Handler>>(
+            1, Handler{nullptr, nullptr, [](Args...) {}})) {}
 
   // Member function handler: obj->*fn(args...).
   template <typename T>
@@ -32,7 +34,9 @@ class Event {
     Remove(obj, MemberId(fn));
   }
   // Free function handler.
-  void Subscribe(void (*fn)(Args...)) { Add(Handler{nullptr, reinterpret_cast<const void*>(fn), fn}); }
+  void Subscribe(void (*fn)(Args...)) {
+    Add(Handler{nullptr, reinterpret_cast<const void*>(fn), fn});
+  }
   void Unsubscribe(void (*fn)(Args...)) { Remove(nullptr, reinterpret_cast<const void*>(fn)); }
   // Any callable, identified by an owner pointer and a caller-chosen token (for lambdas).
   void Subscribe(const void* owner, const void* token, std::function<void(Args...)> fn) {
@@ -41,8 +45,14 @@ class Event {
   void Unsubscribe(const void* owner, const void* token) { Remove(owner, token); }
 
   // `event += &Free;` / `event -= &Free;` read like the game's own code.
-  Event& operator+=(void (*fn)(Args...)) { Subscribe(fn); return *this; }
-  Event& operator-=(void (*fn)(Args...)) { Unsubscribe(fn); return *this; }
+  Event& operator+=(void (*fn)(Args...)) {
+    Subscribe(fn);
+    return *this;
+  }
+  Event& operator-=(void (*fn)(Args...)) {
+    Unsubscribe(fn);
+    return *this;
+  }
 
   void Raise(Args... args) const {
     auto snapshot = handlers_;  // keep the list alive even if a handler replaces it

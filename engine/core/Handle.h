@@ -15,8 +15,8 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* p) : ptr_(p), life_(p ? p->Life() : nullptr) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& o) : ptr_(o.Get()), life_(o.Get() ? o.Get()->Life() : nullptr) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o)
+      : ptr_(o.Get()), life_(o.Get() ? o.Get()->Life() : nullptr) {}
 
   T* Get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return Get(); }

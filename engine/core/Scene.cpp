@@ -42,7 +42,9 @@ GameObject& Scene::CreateObject(const std::string& name, Transform* parent) {
   return obj;
 }
 
-void Scene::RegisterTemplate(const std::string& path, Factory f) { Templates()[path] = std::move(f); }
+void Scene::RegisterTemplate(const std::string& path, Factory f) {
+  Templates()[path] = std::move(f);
+}
 bool Scene::HasTemplate(const std::string& path) { return Templates().count(path) != 0; }
 
 GameObject* Scene::Instantiate(const std::string& path, Transform* parent) {
@@ -110,9 +112,11 @@ void Scene::Compact() {
     for (GameObject* o : objs)
       if (o->life_) DestroyNow(*o);
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->life_; }),
-                 objects_.end());
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                    components_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->life_; }),
+      objects_.end());
 }
 
 GameObject* Scene::Find(const std::string& name) const {

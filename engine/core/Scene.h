@@ -65,8 +65,8 @@ class Scene {
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_)
-      if (auto* p = dynamic_cast<T*>(c); p && !c->destroying_ &&
-                                         (includeInactive || c->isActiveAndEnabled()))
+      if (auto* p = dynamic_cast<T*>(c);
+          p && !c->destroying_ && (includeInactive || c->isActiveAndEnabled()))
         return p;
     return nullptr;
   }
@@ -74,8 +74,8 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* p = dynamic_cast<T*>(c); p && !c->destroying_ &&
-                                         (includeInactive || c->isActiveAndEnabled()))
+      if (auto* p = dynamic_cast<T*>(c);
+          p && !c->destroying_ && (includeInactive || c->isActiveAndEnabled()))
         out.push_back(p);
     return out;
   }

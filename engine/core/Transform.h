@@ -26,7 +26,9 @@ class Transform {
   // The product of the scales up the chain (exact for unrotated or uniformly scaled parents).
   Vec3 lossyScale() const;
   Vec3 eulerAngles() const { return ToEulerDegrees(rotation()); }
-  void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerDegrees(degrees.x, degrees.y, degrees.z)); }
+  void SetEulerAngles(const Vec3& degrees) {
+    SetRotation(EulerDegrees(degrees.x, degrees.y, degrees.z));
+  }
   Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation); }
   void SetLocalEulerAngles(const Vec3& d) { localRotation = EulerDegrees(d.x, d.y, d.z); }
 

@@ -8,7 +8,8 @@ void Input::RunFrame(Scene&) {
   while (!queue_.empty()) {
     const TouchEvent e = queue_.front();
     // A press or release already seen this frame waits for the next one.
-    if ((e.type == TouchEvent::Type::Down || e.type == TouchEvent::Type::Up) && (down_ || up_)) break;
+    if ((e.type == TouchEvent::Type::Down || e.type == TouchEvent::Type::Up) && (down_ || up_))
+      break;
     queue_.pop_front();
     switch (e.type) {
       case TouchEvent::Type::Down:

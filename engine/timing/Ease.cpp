@@ -12,8 +12,14 @@ constexpr float kBack = 1.70158f;
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -39,37 +45,68 @@ float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
 float Evaluate(Ease e, float t) {
   t = std::clamp(t, 0.f, 1.f);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return InSine(t);
-    case Ease::OutSine: return Out(InSine, t);
-    case Ease::InOutSine: return InOut(InSine, t);
-    case Ease::InQuad: return InQuad(t);
-    case Ease::OutQuad: return Out(InQuad, t);
-    case Ease::InOutQuad: return InOut(InQuad, t);
-    case Ease::InCubic: return InCubic(t);
-    case Ease::OutCubic: return Out(InCubic, t);
-    case Ease::InOutCubic: return InOut(InCubic, t);
-    case Ease::InQuart: return InQuart(t);
-    case Ease::OutQuart: return Out(InQuart, t);
-    case Ease::InOutQuart: return InOut(InQuart, t);
-    case Ease::InQuint: return InQuint(t);
-    case Ease::OutQuint: return Out(InQuint, t);
-    case Ease::InOutQuint: return InOut(InQuint, t);
-    case Ease::InExpo: return InExpo(t);
-    case Ease::OutExpo: return Out(InExpo, t);
-    case Ease::InOutExpo: return InOut(InExpo, t);
-    case Ease::InCirc: return InCirc(t);
-    case Ease::OutCirc: return Out(InCirc, t);
-    case Ease::InOutCirc: return InOut(InCirc, t);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return Out(InBack, t);
-    case Ease::InOutBack: return InOut(InBack, t);
-    case Ease::InElastic: return InElastic(t);
-    case Ease::OutElastic: return Out(InElastic, t);
-    case Ease::InOutElastic: return InOut(InElastic, t);
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(InBounce, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return InSine(t);
+    case Ease::OutSine:
+      return Out(InSine, t);
+    case Ease::InOutSine:
+      return InOut(InSine, t);
+    case Ease::InQuad:
+      return InQuad(t);
+    case Ease::OutQuad:
+      return Out(InQuad, t);
+    case Ease::InOutQuad:
+      return InOut(InQuad, t);
+    case Ease::InCubic:
+      return InCubic(t);
+    case Ease::OutCubic:
+      return Out(InCubic, t);
+    case Ease::InOutCubic:
+      return InOut(InCubic, t);
+    case Ease::InQuart:
+      return InQuart(t);
+    case Ease::OutQuart:
+      return Out(InQuart, t);
+    case Ease::InOutQuart:
+      return InOut(InQuart, t);
+    case Ease::InQuint:
+      return InQuint(t);
+    case Ease::OutQuint:
+      return Out(InQuint, t);
+    case Ease::InOutQuint:
+      return InOut(InQuint, t);
+    case Ease::InExpo:
+      return InExpo(t);
+    case Ease::OutExpo:
+      return Out(InExpo, t);
+    case Ease::InOutExpo:
+      return InOut(InExpo, t);
+    case Ease::InCirc:
+      return InCirc(t);
+    case Ease::OutCirc:
+      return Out(InCirc, t);
+    case Ease::InOutCirc:
+      return InOut(InCirc, t);
+    case Ease::InBack:
+      return InBack(t);
+    case Ease::OutBack:
+      return Out(InBack, t);
+    case Ease::InOutBack:
+      return InOut(InBack, t);
+    case Ease::InElastic:
+      return InElastic(t);
+    case Ease::OutElastic:
+      return Out(InElastic, t);
+    case Ease::InOutElastic:
+      return InOut(InElastic, t);
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(InBounce, t);
   }
   return t;
 }

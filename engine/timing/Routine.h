@@ -26,9 +26,9 @@ struct RoutineState;
 class Routine {
  public:
   struct promise_type {
-    std::shared_ptr<RoutineState> state;     // shared by a routine and the ones it awaits
-    coro::coroutine_handle<> continuation;   // the awaiting routine, if any
-    bool runningInline = false;              // inside the awaiting routine's co_await
+    std::shared_ptr<RoutineState> state;    // shared by a routine and the ones it awaits
+    coro::coroutine_handle<> continuation;  // the awaiting routine, if any
+    bool runningInline = false;             // inside the awaiting routine's co_await
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
@@ -75,8 +75,8 @@ class Routine {
 // What a suspended routine waits for; the scheduler resumes `resume` when it is satisfied.
 struct RoutineState {
   enum class Kind { Start, Seconds, RealSeconds, Frame, Until, Done } kind = Kind::Start;
-  double until = 0;               // game time (or real time) at which a timed wait ends
-  long frame = 0;                 // frame count after which a frame wait ends
+  double until = 0;  // game time (or real time) at which a timed wait ends
+  long frame = 0;    // frame count after which a frame wait ends
   std::function<bool()> predicate;
   coro::coroutine_handle<> resume;  // innermost suspended frame
 };

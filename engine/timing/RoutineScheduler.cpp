@@ -28,7 +28,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
     if (e.owner == owner) e.state->kind = RoutineState::Kind::Done;
   // Frames are destroyed when the scheduler compacts, never under a running routine.
   if (!running_)
-    std::erase_if(entries_, [](const Entry& e) { return e.state->kind == RoutineState::Kind::Done; });
+    std::erase_if(entries_,
+                  [](const Entry& e) { return e.state->kind == RoutineState::Kind::Done; });
 }
 
 size_t RoutineScheduler::CountOf(const Component* owner) const {
@@ -39,12 +40,18 @@ size_t RoutineScheduler::CountOf(const Component* owner) const {
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
   switch (s.kind) {
-    case RoutineState::Kind::Start: return true;
-    case RoutineState::Kind::Seconds: return scene_.clock.time >= s.until - 1e-9;
-    case RoutineState::Kind::RealSeconds: return scene_.clock.unscaledTime >= s.until - 1e-9;
-    case RoutineState::Kind::Frame: return scene_.clock.frameCount > s.frame;
-    case RoutineState::Kind::Until: return s.predicate();
-    case RoutineState::Kind::Done: return false;
+    case RoutineState::Kind::Start:
+      return true;
+    case RoutineState::Kind::Seconds:
+      return scene_.clock.time >= s.until - 1e-9;
+    case RoutineState::Kind::RealSeconds:
+      return scene_.clock.unscaledTime >= s.until - 1e-9;
+    case RoutineState::Kind::Frame:
+      return scene_.clock.frameCount > s.frame;
+    case RoutineState::Kind::Until:
+      return s.predicate();
+    case RoutineState::Kind::Done:
+      return false;
   }
   return false;
 }
@@ -59,7 +66,8 @@ void RoutineScheduler::Step(Entry& e) {
   }
   running_ = was;
   if (!running_)
-    std::erase_if(entries_, [](const Entry& x) { return x.state->kind == RoutineState::Kind::Done; });
+    std::erase_if(entries_,
+                  [](const Entry& x) { return x.state->kind == RoutineState::Kind::Done; });
 }
 
 void RoutineScheduler::RunFrame(Scene&) {

@@ -44,40 +44,45 @@ I* FindOn(GameObject& obj, Handle<Component>& owner) {
 TweenRef Tween::Move(GameObject& target, Vec3 to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
-  Bind(t->capture_, t->apply_, [tr] { return tr->position(); },
-       [tr](Vec3 v) { tr->SetPosition(v); }, MixVec, to);
+  Bind(
+      t->capture_, t->apply_, [tr] { return tr->position(); }, [tr](Vec3 v) { tr->SetPosition(v); },
+      MixVec, to);
   return t;
 }
 
 TweenRef Tween::MoveLocal(GameObject& target, Vec3 to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
-  Bind(t->capture_, t->apply_, [tr] { return tr->localPosition; },
-       [tr](Vec3 v) { tr->localPosition = v; }, MixVec, to);
+  Bind(
+      t->capture_, t->apply_, [tr] { return tr->localPosition; },
+      [tr](Vec3 v) { tr->localPosition = v; }, MixVec, to);
   return t;
 }
 
 TweenRef Tween::Scale(GameObject& target, Vec3 to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
-  Bind(t->capture_, t->apply_, [tr] { return tr->localScale; },
-       [tr](Vec3 v) { tr->localScale = v; }, MixVec, to);
+  Bind(
+      t->capture_, t->apply_, [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; },
+      MixVec, to);
   return t;
 }
 
 TweenRef Tween::Rotate(GameObject& target, Quat to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
-  Bind(t->capture_, t->apply_, [tr] { return tr->rotation(); },
-       [tr](Quat q) { tr->SetRotation(q); }, MixQuat, to);
+  Bind(
+      t->capture_, t->apply_, [tr] { return tr->rotation(); }, [tr](Quat q) { tr->SetRotation(q); },
+      MixQuat, to);
   return t;
 }
 
 TweenRef Tween::RotateLocal(GameObject& target, Quat to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
-  Bind(t->capture_, t->apply_, [tr] { return tr->localRotation; },
-       [tr](Quat q) { tr->localRotation = q; }, MixQuat, to);
+  Bind(
+      t->capture_, t->apply_, [tr] { return tr->localRotation; },
+      [tr](Quat q) { tr->localRotation = q; }, MixQuat, to);
   return t;
 }
 
@@ -163,7 +168,8 @@ TweenRef Tween::Path(GameObject& target, std::vector<Vec3> points, float duratio
       const Vec3 q = spline->AtFraction(ahead);
       Vec3 dir = q - p;
       dir.y = 0.f;
-      if (glm::dot(dir, dir) > 1e-8f) tr->SetRotation(glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0)));
+      if (glm::dot(dir, dir) > 1e-8f)
+        tr->SetRotation(glm::quatLookAtLH(glm::normalize(dir), Vec3(0, 1, 0)));
     }
     tr->SetPosition(p);
   };
@@ -178,8 +184,12 @@ TweenRef Tween::Fade(GameObject& target, float to, float duration) {
     Log::Write("Fade: nothing to fade on " + target.name);
     return t;
   }
-  Bind(t->capture_, t->apply_, [f, owner] { return owner ? f->GetAlpha() : 0.f; },
-       [f, owner](float a) { if (owner) f->SetAlpha(a); }, MixFloat, to);
+  Bind(
+      t->capture_, t->apply_, [f, owner] { return owner ? f->GetAlpha() : 0.f; },
+      [f, owner](float a) {
+        if (owner) f->SetAlpha(a);
+      },
+      MixFloat, to);
   return t;
 }
 
@@ -191,8 +201,12 @@ TweenRef Tween::Fill(GameObject& target, float to, float duration) {
     Log::Write("Fill: nothing to fill on " + target.name);
     return t;
   }
-  Bind(t->capture_, t->apply_, [f, owner] { return owner ? f->GetFillAmount() : 0.f; },
-       [f, owner](float a) { if (owner) f->SetFillAmount(a); }, MixFloat, to);
+  Bind(
+      t->capture_, t->apply_, [f, owner] { return owner ? f->GetFillAmount() : 0.f; },
+      [f, owner](float a) {
+        if (owner) f->SetFillAmount(a);
+      },
+      MixFloat, to);
   return t;
 }
 
@@ -366,7 +380,9 @@ TweenService::TweenService(Scene& scene) : scene_(scene) {
   scene_.OnObjectDestroyed.Subscribe(this, &TweenService::OnDestroyed);
 }
 
-TweenService::~TweenService() { scene_.OnObjectDestroyed.Unsubscribe(this, &TweenService::OnDestroyed); }
+TweenService::~TweenService() {
+  scene_.OnObjectDestroyed.Unsubscribe(this, &TweenService::OnDestroyed);
+}
 
 void TweenService::OnDestroyed(GameObject* obj) {
   for (auto& t : tweens_)

@@ -112,8 +112,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool started_ = false;
   bool alive_ = true;
   std::function<void()> onComplete_, onRewind_, onUpdate_;
-  std::function<void()> capture_;         // reads the start value
-  std::function<void(float)> apply_;      // eased progress 0..1 -> target
+  std::function<void()> capture_;     // reads the start value
+  std::function<void(float)> apply_;  // eased progress 0..1 -> target
 };
 
 // The scene's tweens, advanced once a frame after the routines.

@@ -27,10 +27,10 @@ TTF_Font* FontCache::Get(const std::string& path, int pixelSize, int outline) {
   const auto key = std::make_tuple(path, size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   const std::vector<char>* bytes = File(path);
-  TTF_Font* f = bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(),
-                                                         static_cast<int>(bytes->size())),
-                                       1, size)
-                      : nullptr;
+  TTF_Font* f =
+      bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                             size)
+            : nullptr;
   if (!f) {
     failed_.insert(path);
     Log::Write("FontCache: cannot open font " + path + ": " +

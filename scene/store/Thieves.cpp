@@ -17,8 +17,8 @@
 #include "game/store/TheStore.h"
 #include "game/store/TheThief.h"
 #include "game/store/ThiefManager.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/characters/WalkerBody.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 

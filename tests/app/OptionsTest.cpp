@@ -1,6 +1,6 @@
-#include "engine/app/Options.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/app/Options.h"
 
 namespace nf {
 namespace {

@@ -1,11 +1,10 @@
-#include "game/core/Singleton.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/core/DelayMethod.h"
+#include "game/core/Singleton.h"
 
 namespace {
 
@@ -61,7 +60,8 @@ TEST(DelayMethod, FiresOnGameTimeWithItsArgumentsUnlessTheOwnerStops) {
   auto& owner = scene.CreateObject("o").AddComponent<Owner>();
   auto& other = scene.CreateObject("p").AddComponent<Owner>();
   std::vector<int> got;
-  DelayMethod(&owner, 2.f, [&](int a, int b) { got.push_back(a * 10 + b); }, 4, 2);
+  DelayMethod(
+      &owner, 2.f, [&](int a, int b) { got.push_back(a * 10 + b); }, 4, 2);
   DelayMethod(&other, 2.f, [&] { got.push_back(-1); });
   // Two seconds of game time spread over five real ones at half speed... then stop `other`.
   scene.clock.timeScale = 0.5f;

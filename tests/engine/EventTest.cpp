@@ -1,9 +1,9 @@
-#include "engine/core/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/Event.h"
 
 namespace nf {
 namespace {
@@ -30,7 +30,7 @@ TEST(Event, CallsInSubscriptionOrderAndRemovesOneOccurrence) {
   EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a1"}));
 
   log.clear();
-  ev.Unsubscribe(&a, &Listener::OnValue);  // one of the two
+  ev.Unsubscribe(&a, &Listener::OnValue);      // one of the two
   ev.Unsubscribe(&b, &Listener::OnValueOnce);  // not subscribed: no effect
   ev.Raise(2);
   EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2"}));

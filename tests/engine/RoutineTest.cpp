@@ -51,7 +51,8 @@ TEST(Routine, RunsItsTimelineOnGameTime) {
   scene.Frame(kFrame);
   EXPECT_EQ(w.log.back(), "flag");
   RunSeconds(scene, 0.55f);
-  EXPECT_EQ(w.log, (std::vector<std::string>{"begin", "after 1s", "next frame", "flag", "inner", "end"}));
+  EXPECT_EQ(w.log,
+            (std::vector<std::string>{"begin", "after 1s", "next frame", "flag", "inner", "end"}));
   EXPECT_EQ(w.RoutineCount(), 0u);
 }
 
@@ -107,7 +108,9 @@ TEST(Routine, StoppedOwnerNeverResumes) {
       {"disabled", [](Scene&, GameObject&, Worker& w) { w.SetEnabled(false); }},
       {"deactivated", [](Scene&, GameObject& o, Worker&) { o.SetActive(false); }},
       {"parent deactivated",
-       [](Scene&, GameObject& o, Worker&) { o.transform().parent()->gameObject().SetActive(false); }},
+       [](Scene&, GameObject& o, Worker&) {
+         o.transform().parent()->gameObject().SetActive(false);
+       }},
       {"destroyed", [](Scene& s, GameObject& o, Worker&) { s.Destroy(o); }},
       {"StopAllRoutines", [](Scene&, GameObject&, Worker& w) { w.StopAllRoutines(); }},
   };

@@ -1,11 +1,10 @@
-#include "engine/core/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace nf {
 namespace {
@@ -40,9 +39,9 @@ TEST_F(SceneTest, LifecycleRunsInOrderAndStartPrecedesFirstUpdate) {
   obj.SetActive(true);
   scene.Destroy(obj);
   scene.Frame(1 / 60.f);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update",
-                                            "p.Update", "p.OnDisable", "p.OnEnable",
-                                            "p.OnDisable", "p.OnDestroy"}));
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update",
+                                      "p.OnDisable", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(SceneTest, InactiveParentDefersAwakeAndPausesReachOnlyLiveComponents) {

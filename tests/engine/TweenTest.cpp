@@ -1,8 +1,7 @@
-#include "engine/timing/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Tweenable.h"
+#include "engine/timing/Tween.h"
 
 namespace nf {
 namespace {

@@ -41,8 +41,9 @@ Wave Tone(const ToneSpec& params) {
       phase += kTwoPi * f * dt;
       if (f > kSampleRate * 0.45) continue;  // above what the file can hold
       double decay = params.decay / p.decayScale;
-      out[i] += static_cast<float>(p.gain * std::sin(phase) *
-                                   Envelope(t, params.seconds, params.attack, decay, params.release));
+      out[i] +=
+          static_cast<float>(p.gain * std::sin(phase) *
+                             Envelope(t, params.seconds, params.attack, decay, params.release));
     }
   }
   return out;
@@ -63,8 +64,8 @@ Wave FilteredNoise(const NoiseSpec& params) {
       float impulse = noise.Unit() < 0.004 ? noise.Sample() * 8.f : 0.f;
       x = static_cast<float>(x * (1.0 - params.crackle) + impulse * params.crackle);
     }
-    out[i] = static_cast<float>(filter.Process(x) *
-                                Envelope(t, params.seconds, params.attack, params.decay, params.release));
+    out[i] = static_cast<float>(filter.Process(x) * Envelope(t, params.seconds, params.attack,
+                                                             params.decay, params.release));
   }
   return out;
 }
