@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev
   libsqlite3-dev nlohmann-json3-dev libstb-dev fonts-wqy-microhei
   libgl1-mesa-dri libegl-mesa0 libegl1 libgles2
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
 )
 
 missing=()
