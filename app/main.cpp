@@ -5,6 +5,7 @@
 
 #include "app/DemoScene.h"
 #include "engine/app/Application.h"
+#include "game/core/SavedCatalogue.h"
 #include "game/core/UserData.h"
 #include "game/presentation/SoundDevice.h"
 #include "scene/GameScene.h"
@@ -12,6 +13,7 @@
 namespace {
 void BuildGame(nf::Application& app) {
   UserData::Install(app.sharedStore());
+  app.SetDefaults(&SavedCatalogue::DefaultOf);
   SoundDevice::Install(&app.audio());
   BuildGameScene(app.scene());
 }

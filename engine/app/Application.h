@@ -45,6 +45,12 @@ class Application : public Console::Host {
   void RunFrames(int frames) override;
   Scene& GetScene() override { return *scene_; }
   KeyValueStore& Store() override { return *store_; }
+  std::optional<KeyValueStore::Value> DefaultOf(const std::string& key) override {
+    return defaults_ ? defaults_(key) : std::nullopt;
+  }
+  // The saved game's catalogue of defaults, for the console's `get` of an unwritten key.
+  using Defaults = std::function<std::optional<KeyValueStore::Value>(const std::string&)>;
+  void SetDefaults(Defaults defaults) { defaults_ = std::move(defaults); }
   bool Press(GameObject& obj) override;
   std::optional<std::string> Text(GameObject& obj) override;
   bool Screenshot(const std::string& pngPath) override;
@@ -65,6 +71,7 @@ class Application : public Console::Host {
   int RunHeadless(Console& console, std::istream* script);
 
   Options options_;
+  Defaults defaults_;
   std::shared_ptr<KeyValueStore> store_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Scene> scene_;

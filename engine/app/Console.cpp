@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "engine/core/CharConv.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/storage/KeyValueStore.h"
@@ -52,8 +55,12 @@ nlohmann::json ToJson(const KeyValueStore::Value& v) {
     FromChars(buf, end, d);
     return d;
   }
-  return std::get<std::string>(v);
+  // A stored string may hold any bytes; what the console prints is always valid UTF-8.
+  return EscapeInvalidUtf8(std::get<std::string>(v));
 }
+
+// The most frames one command runs: what a 32-bit count holds (over a year of game time).
+constexpr double kMaxFrames = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
@@ -118,13 +125,15 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
   std::string error;
 
   if (cmd == "frames" || cmd == "seconds") {
+    const bool inFrames = cmd == "frames";
+    const double perUnit = inFrames ? 1.0 : 60.0;
     double amount = 0;
-    if (!ParseNumber(rest, amount) || amount < 0 || !std::isfinite(amount))
-      return cmd + " needs a non-negative number";
-    const int frames =
-        cmd == "frames" ? static_cast<int>(amount) : static_cast<int>(std::lround(amount * 60.0));
-    if (cmd == "frames" && amount != std::floor(amount)) return "frames needs a whole number";
-    host_.RunFrames(frames);
+    if (!ParseNumber(rest, amount) || !std::isfinite(amount) || amount < 0 ||
+        amount * perUnit > kMaxFrames || (inFrames && amount != std::floor(amount)))
+      return inFrames
+                 ? "frames needs a whole number from 0 to " + std::to_string(int32_t(kMaxFrames))
+                 : "seconds needs a number from 0 to " + std::to_string(int32_t(kMaxFrames / 60.0));
+    host_.RunFrames(static_cast<int>(std::lround(amount * perUnit)));
     return std::nullopt;
   }
   if (cmd == "clock") {
@@ -174,7 +183,21 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
     if (rest.empty()) return "get needs a key";
     const auto& entries = host_.Store().Entries();
     auto it = entries.find(rest);
-    out << (it == entries.end() ? nlohmann::json(nullptr) : ToJson(it->second)).dump() << "\n";
+    // A key never written reads as the game would read it: its catalogue default.
+    std::optional<KeyValueStore::Value> value;
+    if (it != entries.end())
+      value = it->second;
+    else
+      value = host_.DefaultOf(rest);
+    out << (value ? ToJson(*value) : nlohmann::json(nullptr)).dump() << "\n";
+    return std::nullopt;
+  }
+  if (cmd == "objects") {
+    // Each name once, sorted: the names press, text, active and where take.
+    std::set<std::string> names;
+    for (const auto& obj : host_.GetScene().objects())
+      if (obj && obj->name.starts_with(rest)) names.insert(obj->name);
+    for (const std::string& name : names) out << EscapeInvalidUtf8(name) << "\n";
     return std::nullopt;
   }
   if (cmd == "set") {
@@ -207,7 +230,7 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
     if (!obj) return error;
     auto text = host_.Text(*obj);
     if (!text) return "\"" + rest + "\" has no label";
-    out << *text << "\n";
+    out << EscapeInvalidUtf8(*text) << "\n";
     return std::nullopt;
   }
   if (cmd == "active") {
@@ -248,7 +271,7 @@ int Console::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   while (!quit_ && std::getline(in, line)) {
     ++number;
     if (auto e = Execute(line, out)) {
-      err << "script line " << number << ": " << *e << "\n";
+      err << "script line " << number << ": " << EscapeInvalidUtf8(*e) << "\n";
       return 2;
     }
     out.flush();

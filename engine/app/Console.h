@@ -14,9 +14,11 @@
 //   echo on | echo off                        print each command that prints above its output
 //
 // A bad line stops the script: the error names the line number.
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "engine/core/Math.h"
 
@@ -35,6 +37,11 @@ class Console {
     virtual void RunFrames(int frames) = 0;
     virtual Scene& GetScene() = 0;
     virtual KeyValueStore& Store() = 0;
+    // What a key that was never written reads as, when the game knows it.
+    virtual std::optional<std::variant<int32_t, float, std::string>> DefaultOf(
+        const std::string& /*key*/) {
+      return std::nullopt;
+    }
     // False when the object has no button, or a tap would not click it.
     virtual bool Press(GameObject& obj) = 0;
     // The text of the label on the object, if it has one.

@@ -8,6 +8,7 @@
 
 #include "game/core/ChangeEvent.h"
 #include "game/core/PrefsUtility.h"
+#include "game/core/SavedCatalogue.h"
 
 template <typename T>
 constexpr bool IsStdMap = false;
@@ -18,7 +19,9 @@ template <typename T>
 class CachedSetting {
  public:
   CachedSetting(const char* key, T initial, ChangeEvent<T>* onChange = nullptr)
-      : key_(key), initial_(initial), value_(std::move(initial)), onChange_(onChange) {}
+      : key_(key), initial_(initial), value_(std::move(initial)), onChange_(onChange) {
+    SavedCatalogue::Add(key, [this]() -> SavedCatalogue::Value { return StoredForm(initial_); });
+  }
   CachedSetting(const CachedSetting&) = delete;
 
   const T& Get() {
@@ -57,6 +60,19 @@ class CachedSetting {
 
  private:
   static constexpr bool IsDict = IsStdMap<T>;
+
+  // What Save() writes for a value.
+  SavedCatalogue::Value StoredForm(const T& value) const {
+    if constexpr (IsDict) {
+      return PrefsUtility::Serialize(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return PrefsUtility::EncodeBool(key_, value);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+      return PrefsUtility::EncodeDate(value);
+    } else {
+      return value;
+    }
+  }
 
   T Read() const {
     if constexpr (IsDict) {

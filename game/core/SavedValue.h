@@ -13,6 +13,7 @@
 #include "game/core/ChangeEvent.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedCatalogue.h"
 
 // The values a saved integer may take; counts by default (never negative).
 struct SavedRange {
@@ -23,9 +24,16 @@ struct SavedRange {
 template <typename T>
 class SavedValue {
  public:
-  constexpr SavedValue(const char* key, T def, ChangeEvent<T>* onChange = nullptr,
-                       SavedRange range = {})
-      : key_(key), default_(def), onChange_(onChange), range_(range) {}
+  SavedValue(const char* key, T def, ChangeEvent<T>* onChange = nullptr, SavedRange range = {})
+      : key_(key), default_(def), onChange_(onChange), range_(range) {
+    SavedCatalogue::Add(key, [key, def]() -> SavedCatalogue::Value {
+      if constexpr (std::is_same_v<T, bool>) {
+        return PrefsUtility::EncodeBool(key, def);
+      } else {
+        return def;
+      }
+    });
+  }
 
   operator T() const {
     if constexpr (std::is_same_v<T, int32_t>) {

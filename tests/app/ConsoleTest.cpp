@@ -112,8 +112,14 @@ TEST(Console, EchoPutsEachCommandThatPrintsAboveItsOutput) {
 TEST(Console, ABadLineStopsWithItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"frames 1\nfly away\n", "script line 2: unknown command \"fly\""},
-      {"frames -2\n", "script line 1: frames needs a non-negative number"},
-      {"frames 1.5\n", "script line 1: frames needs a whole number"},
+      {"frames -2\n", "script line 1: frames needs a whole number from 0 to 2147483647"},
+      {"frames 1.5\n", "script line 1: frames needs a whole number from 0 to 2147483647"},
+      {"frames 2147483648\n", "script line 1: frames needs a whole number from 0 to 2147483647"},
+      {"frames 1e10\n", "script line 1: frames needs a whole number from 0 to 2147483647"},
+      {"frames nan\n", "script line 1: frames needs a whole number from 0 to 2147483647"},
+      {"seconds 1e9\n", "script line 1: seconds needs a number from 0 to 35791394"},
+      {"seconds 1e308\n", "script line 1: seconds needs a number from 0 to 35791394"},
+      {"press \xff\xfe\n", "script line 1: no object named \"\\xFF\\xFE\""},
       {"set K int 12x\n", "script line 1: not a 32-bit integer: \"12x\""},
       {"set K bool 1\n", "script line 1: set type must be int, float or string, not \"bool\""},
       {"\n\npress Nobody\n", "script line 3: no object named \"Nobody\""},
@@ -139,6 +145,39 @@ TEST(Console, ABadLineStopsWithItsNumber) {
     EXPECT_NE(console.Run(script, out, err), 0);
     EXPECT_EQ(err.str(), std::string(message) + "\n");
   }
+}
+
+// A host whose game knows one default.
+struct CatalogueHost : FakeHost {
+  std::optional<std::variant<int32_t, float, std::string>> DefaultOf(
+      const std::string& key) override {
+    if (key == "KEY_COIN_AMOUNT") return 500;
+    return std::nullopt;
+  }
+};
+
+TEST(Console, GetAnswersTheDefaultAndPrintsOnlyValidText) {
+  CatalogueHost host;
+  Console console(host);
+  std::istringstream script(
+      "get KEY_COIN_AMOUNT\nget Unknown\nset K string \xff\xfe ok \xe4\xb8\xad\nget K\ndump K\n"
+      "set KEY_COIN_AMOUNT int 20\nget KEY_COIN_AMOUNT\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(console.Run(script, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "500\nnull\n\"\\\\xFF\\\\xFE ok \xe4\xb8\xad\"\n{\"K\":\"\\\\xFF\\\\xFE ok "
+            "\xe4\xb8\xad\"}\n20\n");
+}
+
+TEST(Console, ObjectsListsEachNameOnceWithAnOptionalPrefix) {
+  FakeHost host;
+  for (const char* name : {"TheStore[1]", "TheStore[0]", "gameLevelText", "TheStore[0]"})
+    host.scene.CreateObject(name);
+  Console console(host);
+  std::istringstream script("objects TheStore\nobjects\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(console.Run(script, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "TheStore[0]\nTheStore[1]\nTheStore[0]\nTheStore[1]\ngameLevelText\n");
 }
 
 TEST(Console, AnOwnerPathPicksOneOfTheObjectsThatShareAName) {

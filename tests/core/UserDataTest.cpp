@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Clock.h"
 #include "game/core/PrefsUtility.h"
+#include "game/core/SavedCatalogue.h"
 #include "game/core/UserData.h"
 
 namespace {
@@ -263,6 +264,22 @@ TEST_F(UserDataTest, ResetClearsEveryEventList) {
   UserData::IsVibrate = false;
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(UserData::OnUpdateCuaKho.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SavedCatalogueTest, EveryFixedKeyAnswersTheStoredFormOfItsDefault) {
+  using V = SavedCatalogue::Value;
+  EXPECT_EQ(SavedCatalogue::DefaultOf("KEY_COIN_AMOUNT"), V(500));
+  EXPECT_EQ(SavedCatalogue::DefaultOf("KEY_WaitingTimeOfButtonBar"), V(1800));
+  EXPECT_EQ(SavedCatalogue::DefaultOf("IS_MUTE_BGM_KEY"), V(std::string()));
+  EXPECT_EQ(SavedCatalogue::DefaultOf("IS_VIBRATE_KEY"), V(std::string("IS_VIBRATE_KEY")));
+  EXPECT_EQ(SavedCatalogue::DefaultOf("PLAY_COUNT_KEY"), V(0));
+  // Records and key families have no fixed default.
+  EXPECT_FALSE(SavedCatalogue::DefaultOf("KEY_OF_STORE_0"));
+  EXPECT_FALSE(SavedCatalogue::DefaultOf("Unknown"));
 }
 
 }  // namespace
