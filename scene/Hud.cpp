@@ -437,6 +437,8 @@ void BuildHud(SceneContext& ctx) {
   BuildAreaStatusNotify(ctx);
   BuildLevelUpPopup(ctx);
   goToBar.popupViewAds = &BuildPopupViewAds(ctx);
+  BuildGiftBoxes(ctx);
   BuildCoinRewards(ctx, coins);
   BuildTitle(ctx);
+  BuildOfflineReward(ctx);
 }

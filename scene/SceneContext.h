@@ -50,6 +50,10 @@ void BuildHud(SceneContext& ctx);
 void HangBarnBoards(SceneContext& ctx);
 // After the interface exists: the three vendors and the sell popup they share.
 void BuildVendors(SceneContext& ctx);
+// The gift box on the street and its offers; on the interface, after the coin counter.
+void BuildGiftBoxes(SceneContext& ctx);
+// The launch cover and the welcome-back popup, over everything.
+void BuildOfflineReward(SceneContext& ctx);
 // After the interface exists: hands the walkers what lives elsewhere in the scene.
 void WireFarmArea(SceneContext& ctx);
 void WireRanchArea(SceneContext& ctx);

@@ -44,6 +44,8 @@ class AreaContext : public Singleton<AreaContext> {
   bool isShowingLevelUpPopUp = false;
   // A full-screen ad is on screen (set by the ad service).
   bool IsShowingAds = false;
+  // A welcome-back bonus has been offered since launch (set by the offline earnings).
+  bool IsRewardToday = false;
 
   // Template paths indexed by FieldType: produce with and without a physics body, seeds; and the
   // produce icons of the interface, where flying produce lands.

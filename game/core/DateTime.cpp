@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/device/Clock.h"
 
@@ -65,4 +66,12 @@ DateTime DateTime::AddSeconds(double seconds) const {
 double DateTime::operator-(const DateTime& other) const {
   return static_cast<double>(ticks_ - other.ticks_) /
          static_cast<double>(nf::Clock::TicksPerSecond);
+}
+
+std::string FormatMinutesSeconds(int64_t seconds) {
+  const int64_t span = seconds < 0 ? -seconds : seconds;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(span / 60 % 60),
+                static_cast<int>(span % 60));
+  return text;
 }

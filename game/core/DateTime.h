@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 enum class DateTimeKind : int32_t { Unspecified = 0, Utc = 1, Local = 2 };
 
@@ -39,3 +40,7 @@ class DateTime {
   int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+// Seconds as a countdown shows them: the span's two-digit minutes and seconds ("29:59"), with
+// no sign, and whole hours falling away.
+std::string FormatMinutesSeconds(int64_t seconds);

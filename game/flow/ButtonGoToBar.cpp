@@ -1,22 +1,11 @@
 #include "game/flow/ButtonGoToBar.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/ui/Label.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/rewards/PopupViewAds.h"
-
-std::string ButtonGoToBar::FormatRemaining(int64_t seconds) {
-  // A time span's minutes and seconds fields: no sign, and hours fall away.
-  const int64_t span = std::llabs(seconds);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(span / 60 % 60),
-                static_cast<int>(span % 60));
-  return text;
-}
 
 void ButtonGoToBar::Start() {
   lastFeedTime = UserData::LoadTimeOfKey(KeyBonusGame);
@@ -34,7 +23,7 @@ void ButtonGoToBar::Update() {
   // 64-bit: a time stamp edited far into the past must not overflow the count.
   const auto elapsed = static_cast<int64_t>(std::trunc(DateTime::Now() - lastFeedTime));
   const int64_t remaining = WaitingTime - elapsed;
-  if (timeText) timeText->text = FormatRemaining(remaining);
+  if (timeText) timeText->text = FormatMinutesSeconds(remaining);
   if (remaining <= 0) {
     isWaitingDone = true;
     if (buttonAnim) {

@@ -32,9 +32,6 @@ class ButtonGoToBar : public ButtonAssistant {
   void OnClick() override;
   void ResetFromBegining();
 
-  // Seconds as the countdown shows them: two-digit minutes and seconds ("29:59").
-  static std::string FormatRemaining(int64_t seconds);
-
  protected:
   void Start() override;
   void Update() override;

@@ -13,8 +13,6 @@ class MainManager : public Singleton<MainManager> {
  public:
   static constexpr float kAutosaveSeconds = 10.f;
 
-  bool IsRewardToday = false;
-
   // The start-up hook: the object "MainManager" with its children, before anything else.
   static MainManager& Launch(nf::Scene& scene);
 

@@ -111,7 +111,9 @@ void StoreManager::FinishUpgradeTutorial() {
 
 void StoreManager::ShowPopupOutOfVegetable() {
   AreaContext* ctx = AreaContext::Instance();
-  if (isShowingUIStatus != 0 || !ctx || ctx->sceneType != SceneType::Store ||
+  // Never over a popup or a video; the wait for the farmer to leave a stall just bought (2)
+  // concerns the upgrade popup only.
+  if (isShowingUIStatus == 1 || !ctx || ctx->sceneType != SceneType::Store ||
       ctx->WasShowPopupOutOfVegetable)
     return;
   PlaySE(Define::SE_POPUP);

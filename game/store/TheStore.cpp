@@ -229,6 +229,7 @@ void TheStore::LoadInit() {
 void TheStore::ShowBought() {
   SetActive(priceGroup, false);
   SetActive(Group3D, true);
+  SetActive(speedUpParticle, isSpeedUp);
   if (touchArea_) touchArea_->size = kBoughtTouchBox;
 }
 
@@ -411,7 +412,8 @@ void TheStore::UpdateSpeedLevel() {
 
 void TheStore::SpeedUp(bool value) {
   isSpeedUp = value;
-  SetActive(speedUpParticle, value);
+  // Only a bought stall sells faster; one bought during a speed-up shows it then.
+  SetActive(speedUpParticle, value && isUnlocked);
 }
 
 void TheStore::OnSwitchScene(SceneType scene) {

@@ -259,6 +259,8 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
     item.amountLabel = &amount;
     manager.ItemList.push_back(&item);
   }
+  // Shown with the street, like the rest of the store's objects: the game opens on the farm.
+  panel.SetActive(false);
   if (auto* gm = s.FindObjectOfType<GameManager>(true)) gm->StoreList.push_back(&panel);
 }
 

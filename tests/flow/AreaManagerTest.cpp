@@ -32,6 +32,20 @@ TEST_F(AreaManagerTest, LaunchShowsTheFarmWithTheOtherAreaButtonsAndItsMusic) {
   EXPECT_EQ(PlayCount("BGM_Forest_Light_Wind"), 1);
 }
 
+TEST_F(AreaManagerTest, TheStoresStockPanelWaitsForTheStore) {
+  UserData::VatMiCuaHang = 5;
+  UserData::TutorialIndex = 12;
+  Launch();
+  Run(2);
+  EXPECT_FALSE(Shown("StoreItemAmountManager")) << "the game opens on the farm";
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  gm->OnButtonStoreClick();
+  Run(2);
+  ASSERT_EQ(gm->sceneType, Area::Store);
+  EXPECT_TRUE(Shown("StoreItemAmountManager"));
+  EXPECT_TRUE(Shown("ItemList[0]"));
+}
+
 TEST_F(AreaManagerTest, OutdoorAreasKeepTheMusicGoingAndTheStoreStopsIt) {
   UserData::GameLevel = 7;
   Launch();

@@ -27,6 +27,7 @@ class GameSceneFixture : public nf::test::SoundGameFixture {
       : SoundGameFixture({.clips = {{"SE/Click", 0.2},
                                     {"SE/buble04", 0.2},
                                     {"SE/powerupdrink_popup", 0.2},
+                                    {"SE/Failed", 0.2},
                                     {"BGM/BGM_Forest_Light_Wind", 5.0}},
                           .clockAfterFrame = true}) {}
 

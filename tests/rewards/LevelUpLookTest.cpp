@@ -46,7 +46,7 @@ TEST_F(LevelUpLookTest, TheLevelUpPopupIsDrawnOverTheFarm) {
     nf::Language::Override(c.lang);
     UserData::GameLevel = c.fromLevel;
     UserData::TutorialIndex = 12;
-    Launch();
+    LaunchPastCover();
     ASSERT_TRUE(Press("TitleButtonPlay"));
     RunSeconds(0.5f);
     UnlockStall();
@@ -60,7 +60,7 @@ TEST_F(LevelUpLookTest, TheLevelUpPopupIsDrawnOverTheFarm) {
 }
 
 TEST_F(LevelUpLookTest, ACoinPileIsDrawnOnTheHud) {
-  Launch();
+  LaunchPastCover();
   ASSERT_TRUE(Press("TitleButtonPlay"));
   RunSeconds(0.5f);
   auto* pile = Object("CoinRewardManager").GetComponent<CoinRewardManager>();

@@ -7,6 +7,7 @@
 #include "engine/device/Language.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/LevelUpManager.h"
+#include "game/rewards/OfflineRewardManager.h"
 #include "tests/flow/GameSceneFixture.h"
 
 namespace rewards::test {
@@ -16,6 +17,12 @@ class RewardsFixture : public flow::test::GameSceneFixture {
   void TearDown() override {
     nf::Language::Override("");
     GameSceneFixture::TearDown();
+  }
+
+  // The scene once its launch cover has lifted, as a screenshot should see it.
+  void LaunchPastCover() {
+    Launch();
+    RunSeconds(OfflineRewardManager::kCoverSeconds + 0.1f);
   }
 
   // What a stall's purchase does to the level and the popups that follow it.

@@ -47,7 +47,7 @@ class StoreFixture : public nf::test::GameFixture<> {
     root.SetActive(false);
     nf::Transform& at = root.transform();
     gm = &scene->CreateObject("GameManager", &at).AddComponent<GameManager>();
-    if (withThieves) {
+    if (fullStreet) {
       RegisterStoreTemplates();
       gm->Cash3D = kCounterCoinTemplate;
     }
@@ -61,7 +61,10 @@ class StoreFixture : public nf::test::GameFixture<> {
     int order = 1;
     for (const nf::Vec3& spot : stalls) AddStall(street.transform(), spot, order++);
     BuildStoreManager(*scene, street.transform(), hud.transform());
-    if (withThieves) BuildThieves(*scene, street.transform(), hud.transform());
+    if (fullStreet) {
+      scene->FindObjectOfType<StoreManager>(true)->theCustomerBase = kCustomerTemplate;
+      BuildThieves(*scene, street.transform(), hud.transform());
+    }
     root.SetActive(true);
     manager = StoreManager::Instance();
     walker = scene->Find("PlayerStore")->GetComponent<PlayerStore>();
@@ -69,6 +72,7 @@ class StoreFixture : public nf::test::GameFixture<> {
     Run(1);
     gm->sceneType = SceneType::Store;
     gm->OnSwitchScene.Raise(SceneType::Store);
+    gm->ShowStore(true);
     Run(1);
   }
 
@@ -96,8 +100,9 @@ class StoreFixture : public nf::test::GameFixture<> {
 
   // What every stall Launch adds loads: bought, price and speed level 1, an empty counter.
   StoreData stallRecord{1, 1, 0, 0, 0, 1};
-  // The thief, his spawner and the guard come along, and the counters lay real coins.
-  bool withThieves = false;
+  // The street as the game builds it: stalls with customers and real coins on their counters,
+  // the thief, his spawner and the guard.
+  bool fullStreet = false;
 
   GameManager* gm = nullptr;
   StoreManager* manager = nullptr;

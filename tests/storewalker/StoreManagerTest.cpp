@@ -139,6 +139,28 @@ TEST_F(StoreManagerTest, TheOutOfStockNoticeShowsOncePerVisitAndNeverOverThePopu
   EXPECT_TRUE(Shown("popupOutOfVegetable"));
 }
 
+TEST_F(StoreManagerTest, AStallBoughtWithNoNoodlesShowsTheNoticeWhileTheFarmerStaysAtIt) {
+  UserData::Coins = 100;
+  UserData::VatMiCuaHang = 0;
+  stallRecord = StoreData{0, 1, -999, 0, 0, 1};
+  fullStreet = true;
+  Launch({nf::Vec3(-4.f, 0.f, 0.f)});
+  auto* stall = scene->Find("TheStore[1]")->GetComponent<TheStore>();
+  PlaceWalker(stall->transform().position());
+  Run(110);
+  ASSERT_TRUE(stall->isUnlocked);
+  ASSERT_EQ(UserData::GameLevel, 2);
+  // He stays at the new stall while its first customers find nothing to cook.
+  RunSeconds(8.f);
+  EXPECT_TRUE(Shown("popupOutOfVegetable"));
+  ASSERT_TRUE(Press("outOfVegetableButtonOK"));
+  Run(1);
+  EXPECT_FALSE(walker->IsOtherPopUp);
+  RunSeconds(8.f);
+  EXPECT_FALSE(Shown("popupOutOfVegetable")) << "once per visit";
+  EXPECT_FALSE(Shown("upgradePopup")) << "not before he walks away and back";
+}
+
 TEST_F(StoreManagerTest, TheAlarmRunsOnceAtATimeAndStopsWhenLeavingTheStore) {
   Launch();
   manager->ShowCaution();

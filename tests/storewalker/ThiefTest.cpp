@@ -18,7 +18,7 @@ class ThiefTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    withThieves = true;
+    fullStreet = true;
   }
 
   void LaunchWithCounter(int coins, int value) {
