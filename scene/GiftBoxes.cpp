@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/core/Tag.h"
+#include "game/core/Texts.h"
 #include "game/flow/GameManager.h"
 #include "game/rewards/GiftBox.h"
 #include "game/rewards/GiftBoxManager.h"
@@ -79,23 +80,20 @@ void BuildPopup(SceneContext& ctx, GiftBoxManager& manager) {
   manager.giftPopupUI = &root;
   nf::Transform& at = root.transform();
   PopupFrame(s, at, "pop_store_frame", Vec2(0, 30));
-  PopupTitle(s, at, 230, Localized("プレゼント！", "惊喜礼物！"), 32);
+  PopupTitle(s, at, 230, Texts::GiftTitle.Get(), 32);
   CloseButton(s, "giftButtonClose", at, 232, manager, &GiftBoxManager::OnClosePopupClicked);
-  manager.policeGroup = &Variant(
-      s, "policeGroup", at, GiftBoxManager::IconSecurity, Localized("ガードマン 3分", "保安 3分钟"),
-      Localized("ガードマンがどろぼうを\nつかまえてくれるよ！", "保安会帮你抓住\n偷钱的小偷！"));
-  manager.speedUpGroup =
-      &Variant(s, "speedUpGroup", at, GiftBoxManager::IconSpeedUp,
-               Localized("スピードアップ 3分", "加速 3分钟"),
-               Localized("畑もお店も\nぜんぶ速くなるよ！", "农田和店铺\n全部加速！"));
+  manager.policeGroup = &Variant(s, "policeGroup", at, GiftBoxManager::IconSecurity,
+                                 Texts::GuardOfferTitle.Get(), Texts::GuardOffer.Get());
+  manager.speedUpGroup = &Variant(s, "speedUpGroup", at, GiftBoxManager::IconSpeedUp,
+                                  Texts::SpeedUpOfferTitle.Get(), Texts::SpeedUpOffer.Get());
   nf::GameObject& ok = Widget(s, "giftButtonOK", at, kCentre, Vec2(0, -130), Vec2(240, 80));
   AddSprite(ok, "btn_orange");
   ok.AddComponent<nf::Button>().onClick.Subscribe(&manager, &GiftBoxManager::OnButtonOKClicked);
   AddSprite(Widget(s, "VideoIcon", ok.transform(), Vec2(0, 0.5f), Vec2(40, 4), Vec2(46, 46)),
             "store_icon_ads")
       .raycastTarget = false;
-  Text(s, "Caption", ok.transform(), Vec2(22, 4), Vec2(170, 60),
-       Localized("動画を見る", "观看视频"), 28, nf::Color{}, 2.5f, Hex(0x6E3503));
+  Text(s, "Caption", ok.transform(), Vec2(22, 4), Vec2(170, 60), Texts::WatchVideo.Get(), 28,
+       nf::Color{}, 2.5f, Hex(0x6E3503));
 }
 
 void BuildCountdown(SceneContext& ctx, GiftBoxManager& manager) {

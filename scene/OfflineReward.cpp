@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/Texts.h"
 #include "game/rewards/OfflineRewardManager.h"
 #include "scene/SceneContext.h"
 #include "scene/kit/PopupKit.h"
@@ -27,8 +28,8 @@ void BuildCover(nf::Scene& s, nf::Transform& at, OfflineRewardManager& manager) 
   nf::Tween::Scale(bowl, Vec3(1.08f), 0.5f)
       ->SetEase(nf::Ease::InOutSine)
       ->SetLoops(-1, nf::LoopType::Yoyo);
-  Text(s, "Text", cover.transform(), Vec2(0, -60), Vec2(400, 60),
-       Localized("よみこみ中…", "加载中…"), 34, Hex(0xFFF6E0), 4, Hex(0x7A2A00));
+  Text(s, "Text", cover.transform(), Vec2(0, -60), Vec2(400, 60), Texts::Loading.Get(), 34,
+       Hex(0xFFF6E0), 4, Hex(0x7A2A00));
   cover.SetActive(false);
   manager.Loading = &cover;
 }
@@ -38,10 +39,8 @@ void BuildPopup(nf::Scene& s, nf::Transform& at, OfflineRewardManager& manager) 
   manager.content = &root;
   nf::Transform& r = root.transform();
   PopupFrame(s, r, "pop_notice_frame", Vec2(0, 20));
-  PopupTitle(s, r, 190, Localized("おかえりなさい！", "欢迎回来！"), 32);
-  Text(s, "Message", r, Vec2(0, 100), Vec2(380, 70),
-       Localized("るすの間もお店は\nラーメンを売っていたよ", "你不在的时候，\n店铺也在卖拉面哦"),
-       24, kInk)
+  PopupTitle(s, r, 190, Texts::WelcomeBack.Get(), 32);
+  Text(s, "Message", r, Vec2(0, 100), Vec2(380, 70), Texts::WelcomeBackMessage.Get(), 24, kInk)
       .GetComponent<nf::Label>()
       ->lineSpacing = 1.15f;
 
@@ -58,7 +57,7 @@ void BuildPopup(nf::Scene& s, nf::Transform& at, OfflineRewardManager& manager) 
   AddSprite(get, "btn_green");
   get.AddComponent<nf::Button>().onClick.Subscribe(&manager,
                                                    &OfflineRewardManager::OnButtonGetClick);
-  Text(s, "Caption", get.transform(), Vec2(0, 4), Vec2(180, 60), Localized("受け取る", "领取"), 32,
+  Text(s, "Caption", get.transform(), Vec2(0, 4), Vec2(180, 60), Texts::Receive.Get(), 32,
        nf::Color{}, 3, Hex(0x1F4F0C));
   get.SetActive(false);
   manager.buttonGet = &get;

@@ -161,4 +161,18 @@ inline constexpr LocalText OutOfNoodles{"めんがなくなりました！\n畑�
 inline constexpr LocalText ThiefCaution{"どろぼうだ！つかまえろ！", "小偷来了！快抓住他！"};
 inline constexpr LocalText StockTitle{"ざいこ", "库存"};
 
+// Gift boxes and their offers.
+inline constexpr LocalText GiftTitle{"プレゼント！", "惊喜礼物！"};
+inline constexpr LocalText GuardOfferTitle{"ガードマン 3分", "保安 3分钟"};
+inline constexpr LocalText GuardOffer{"ガードマンがどろぼうを\nつかまえてくれるよ！",
+                                      "保安会帮你抓住\n偷钱的小偷！"};
+inline constexpr LocalText SpeedUpOfferTitle{"スピードアップ 3分", "加速 3分钟"};
+inline constexpr LocalText SpeedUpOffer{"畑もお店も\nぜんぶ速くなるよ！", "农田和店铺\n全部加速！"};
+
+// The launch and the welcome-back bonus.
+inline constexpr LocalText Loading{"よみこみ中…", "加载中…"};
+inline constexpr LocalText WelcomeBack{"おかえりなさい！", "欢迎回来！"};
+inline constexpr LocalText WelcomeBackMessage{"るすの間もお店は\nラーメンを売っていたよ",
+                                              "你不在的时候，\n店铺也在卖拉面哦"};
+
 }  // namespace Texts
