@@ -124,7 +124,12 @@ void AdManager::FinishInterstitial() {
 }
 
 void AdManager::ShowInterstitial() {
-  const auto last = DateTime::FromBinary(UserData::InteruptionTime);
+  auto last = DateTime::FromBinary(UserData::InteruptionTime);
+  if (last && *last > DateTime::UtcNow()) {
+    // The clock was set back: the cool-down starts again from now, not from the future.
+    UserData::InteruptionTime = DateTime::UtcNow().ToBinary();
+    last = DateTime::FromBinary(UserData::InteruptionTime);
+  }
   const double elapsed = last ? DateTime::UtcNow() - *last : 0.0;
   const int32_t coolDown = TimeNeedToShowAds;
   nf::Log::Write("TotalSecond : " + ShortestText(elapsed) + " " + std::to_string(coolDown));

@@ -12,7 +12,9 @@ ForwardTimeStamp& ForwardTimeStamp::operator=(int64_t binaryDate) {
   if (stored != None) {
     const auto before = DateTime::FromBinary(stored);
     const auto next = DateTime::FromBinary(binaryDate);
-    if (before && next && *next < *before) return *this;
+    // A stamp later than now was made by a clock that ran ahead (or was set back since): it
+    // gives way, or every wait measured from it would stay negative until the clock caught up.
+    if (before && next && *next < *before && *before <= DateTime::UtcNow()) return *this;
   }
   PrefsUtility::Store().SetString(key_, PrefsUtility::EncodeBase2(binaryDate));
   PrefsUtility::Store().Flush();

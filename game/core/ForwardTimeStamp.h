@@ -12,7 +12,8 @@ class ForwardTimeStamp {
   ForwardTimeStamp(const ForwardTimeStamp&) = delete;
 
   operator int64_t() const;
-  // Ignored when a stamp is stored and the new date-time lies before it.
+  // Ignored when a stamp is stored and the new date-time lies before it, unless the stored one
+  // lies in the future (the device clock was ahead when it was written).
   ForwardTimeStamp& operator=(int64_t binaryDate);
   ForwardTimeStamp& operator=(const ForwardTimeStamp&) = delete;
 

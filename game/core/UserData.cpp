@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/core/FormatText.h"
 #include "game/core/PrefsUtility.h"
 
@@ -172,12 +173,15 @@ void UserData::SaveStore(int32_t storeIdx, const StoreData& record) {
 
 DateTime UserData::LoadTimeOfKey(const std::string& keyName) {
   const std::string text = PrefsUtility::Store().GetString(keyName);
-  if (!text.empty()) {
-    if (const auto stamp = PrefsUtility::DecodeDate(text)) return *stamp;
-    nf::Log::Write("UserData: the time stamp under \"" + keyName +
-                   "\" cannot be read; it starts again now");
-  }
   const DateTime now = DateTime::Now();
+  if (!text.empty()) {
+    const auto stamp = PrefsUtility::DecodeDate(text);
+    // A stamp in the future (the clock was ahead, or set back since) would leave a wait that
+    // never ends: it starts again now, as one never written does.
+    if (stamp && *stamp <= now) return *stamp;
+    nf::Log::Write("UserData: the time stamp under \"" + nf::QuoteForLog(keyName) + "\" " +
+                   (stamp ? "lies in the future" : "cannot be read") + "; it starts again now");
+  }
   SaveTimeOfKey(keyName, now);
   return now;
 }

@@ -21,7 +21,13 @@ void ButtonGoToBar::Start() {
 void ButtonGoToBar::Update() {
   if (isWaitingDone) return;
   // 64-bit: a time stamp edited far into the past must not overflow the count.
-  const auto elapsed = static_cast<int64_t>(std::trunc(DateTime::Now() - lastFeedTime));
+  const DateTime now = DateTime::Now();
+  if (lastFeedTime > now) {
+    // The clock was set back during the wait: it starts again from now.
+    UserData::SaveTimeOfKey(KeyBonusGame, now);
+    lastFeedTime = now;
+  }
+  const auto elapsed = static_cast<int64_t>(std::trunc(now - lastFeedTime));
   const int64_t remaining = WaitingTime - elapsed;
   if (timeText) timeText->text = FormatMinutesSeconds(remaining);
   if (remaining <= 0) {

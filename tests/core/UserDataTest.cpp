@@ -216,6 +216,7 @@ TEST_F(UserDataTest, TimeStampsStartAtNowWhenAbsent) {
 
   const DateTime later = first.AddSeconds(90);
   UserData::SaveTimeOfKey("KEY_BONUS_GAME", later);
+  nf::Clock::Advance(120);  // a stamp is read back as stored once it is not in the future
   EXPECT_EQ(UserData::LoadTimeOfKey("KEY_BONUS_GAME") - first, 90.0);
   nf::Clock::Reset();
 }
