@@ -15,9 +15,8 @@
 
 namespace nf {
 namespace {
-constexpr const char* PanelSprite = "house_ad_panel";
 constexpr const char* CloseSprite = "house_ad_close";
-constexpr Vec2 PanelSize{460.f, 720.f};
+constexpr Vec2 PanelSize{HouseAdCreative::PanelWidth, HouseAdCreative::PanelHeight};
 const Color Cream{1.f, 0.95f, 0.82f, 1.f};
 const Color Soy{0.36f, 0.18f, 0.08f, 1.f};
 
@@ -41,47 +40,14 @@ Label& Text(Scene& scene, const std::string& name, Transform& parent, const std:
   return label;
 }
 
-// A steaming bowl of noodles on a warm card: the house ad's art.
-void PaintPanel(Image& im) {
+// The card a creative without art of its own shows.
+void PaintPlainPanel(Image& im) {
   const float w = PanelSize.x, h = PanelSize.y;
   im.Shape(
       [&](Vec2 p) {
         return Image::RoundRect(p, {4, 4}, {w - 4, h - 4}, 36);
       },
       Image::Gradient(0, h, {1.f, 0.8f, 0.45f, 1.f}, {0.95f, 0.45f, 0.2f, 1.f}));
-  const Vec2 c(w / 2, 420);
-  const float r = 160;
-  // Chopsticks behind the bowl.
-  for (float dx : {30.f, 70.f})
-    im.Shape(
-        [&](Vec2 p) {
-          return Image::Segment(p, {c.x + dx, c.y - 20}, {c.x + dx + 120, c.y - 250}, 7);
-        },
-        Soy);
-  // Broth, then the noodles lifted out of it, then the bowl's rim in front.
-  im.Shape(
-      [&](Vec2 p) {
-        return Image::RoundRect(p, {c.x - r, c.y - 22}, {c.x + r, c.y + 22}, 22);
-      },
-      Color{0.98f, 0.74f, 0.3f, 1.f});
-  for (int strand = 0; strand < 4; ++strand) {
-    const float x0 = c.x - 70 + strand * 40.f;
-    for (int i = 0; i < 12; ++i) {
-      const float y0 = c.y - i * 14.f, y1 = y0 - 14.f;
-      const Vec2 a(x0 + 8 * std::sin(i * 1.1f), y0), b(x0 + 8 * std::sin((i + 1) * 1.1f), y1);
-      im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 5); }, Color{1.f, 0.93f, 0.62f, 1.f});
-    }
-  }
-  im.Shape([&](Vec2 p) { return std::max(Image::Circle(p, c, r), c.y + 4 - p.y); },
-           Image::Gradient(c.y, c.y + r, {0.85f, 0.22f, 0.16f, 1.f}, {0.55f, 0.1f, 0.08f, 1.f}));
-  // Steam.
-  for (float dx : {-60.f, 0.f, 60.f})
-    for (int i = 0; i < 6; ++i) {
-      const float y0 = c.y - 210 - i * 12.f, y1 = y0 - 12.f;
-      const Vec2 a(c.x + dx + 10 * std::sin(i * 1.3f), y0),
-          b(c.x + dx + 10 * std::sin((i + 1) * 1.3f), y1);
-      im.Shape([&](Vec2 p) { return Image::Segment(p, a, b, 4); }, Color{1.f, 1.f, 1.f, 0.55f});
-    }
 }
 
 void PaintClose(Image& im) {
@@ -107,8 +73,8 @@ Routine Later(std::function<void()> callback) {
 }
 }  // namespace
 
-HouseAdMediation::HouseAdMediation(Scene& scene, HouseAdSettings settings)
-    : scene_(scene), settings_(settings) {
+HouseAdMediation::HouseAdMediation(Scene& scene, HouseAdSettings settings, HouseAdCreative creative)
+    : scene_(scene), settings_(settings), creative_(std::move(creative)) {
   RegisterSprites();
   host_ = &scene_.CreateObject("HouseAds").AddComponent<Behaviour>();
   BuildOverlay(interstitialView_, InterstitialName, InterstitialCloseName, interstitial,
@@ -126,9 +92,10 @@ HouseAdMediation::~HouseAdMediation() {
       for (Button* b : root->GetComponentsInChildren<Button>(true)) b->onClick.Unsubscribe(this, o);
 }
 
-void HouseAdMediation::RegisterSprites() {
-  if (!SpriteLibrary::Has(PanelSprite))
-    SpriteLibrary::Register(PanelSprite, PanelSize.x, PanelSize.y, PaintPanel);
+void HouseAdMediation::RegisterSprites() const {
+  if (!SpriteLibrary::Has(creative_.panelSprite))
+    SpriteLibrary::Register(creative_.panelSprite, PanelSize.x, PanelSize.y,
+                            creative_.paintPanel ? creative_.paintPanel : PaintPlainPanel);
   if (!SpriteLibrary::Has(CloseSprite)) SpriteLibrary::Register(CloseSprite, 64, 64, PaintClose);
 }
 
@@ -143,15 +110,14 @@ void HouseAdMediation::BuildOverlay(Overlay& overlay, const char* name, const ch
   shade.AddComponent<Sprite>().color = {0.08f, 0.05f, 0.03f, 0.92f};
 
   GameObject& panel = Widget(scene_, "panel", root.transform(), PanelSize, {0.f, 0.f});
-  panel.AddComponent<Sprite>().spriteName = PanelSprite;
+  panel.AddComponent<Sprite>().spriteName = creative_.panelSprite;
   panel.AddComponent<Button>().onClick.Subscribe(this, &overlay, [this, &callbacks, &slot] {
     const AdInfo info = Info(slot);
     Post([&callbacks, info] { callbacks.OnAdClicked(info); });
   });
-  Text(scene_, "title", panel.transform(), "noodlefarm", 64.f, {0.f, 270.f}, Cream).outlineWidth =
-      3.f;
-  Text(scene_, "tagline", panel.transform(), "Grow it. Cook it. Serve it.", 30.f, {0.f, 190.f},
-       Soy);
+  Text(scene_, "title", panel.transform(), creative_.title, 64.f, {0.f, 270.f}, Cream)
+      .outlineWidth = 3.f;
+  Text(scene_, "tagline", panel.transform(), creative_.tagline, 30.f, {0.f, 190.f}, Soy);
 
   GameObject& close = Widget(scene_, closeName, root.transform(), {64.f, 64.f}, {210.f, 400.f});
   close.AddComponent<Sprite>().spriteName = CloseSprite;
@@ -187,7 +153,7 @@ void HouseAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition)
   GameObject& strip = scene_.CreateObject("strip", &root.transform());
   strip.AddComponent<Sprite>();
   Label& label = strip.AddComponent<Label>();
-  label.text = "noodlefarm";
+  label.text = creative_.title;
   label.fontSize = 34.f;
   label.color = Soy;
   SizeBanner(root, false);

@@ -1,8 +1,8 @@
 #pragma once
-// The ad SDK's stand-in: it serves the game's own house ads, drawn in code on canvases above
-// everything else. Loads take a set latency and bring an ad with a set chance; a ready ad can
-// be made to fail to show; draws come from nf::Random, so a seed replays them. Its waits run on
-// the device clock (nf::Clock), which a headless run steps with its frames.
+// The ad SDK's stand-in: it serves house ads of the creative it is given (HouseAdCreative),
+// drawn in code on canvases above everything else. Loads take a set latency and bring an ad with a
+// set chance; a ready ad can be made to fail to show; draws come from nf::Random, so a seed replays
+// them. Its waits run on the device clock (nf::Clock), which a headless run steps with its frames.
 //
 //   interstitial — a full-screen panel; its close button appears after a few seconds
 //                  (the game stands still under it, so game time would never get there)
@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/services/AdMediation.h"
+#include "engine/services/HouseAdCreative.h"
 #include "engine/services/HouseAdSettings.h"
 #include "engine/timing/Behaviour.h"
 #include "engine/timing/Routine.h"
@@ -40,7 +41,7 @@ class HouseAdMediation : public AdMediation {
   static constexpr float AdaptiveBannerHeight = 80.f;
   static constexpr float FixedBannerHeight = 50.f;
 
-  HouseAdMediation(Scene& scene, HouseAdSettings settings);
+  HouseAdMediation(Scene& scene, HouseAdSettings settings, HouseAdCreative creative = {});
   ~HouseAdMediation() override;
   HouseAdMediation(const HouseAdMediation&) = delete;
   HouseAdMediation& operator=(const HouseAdMediation&) = delete;
@@ -79,7 +80,7 @@ class HouseAdMediation : public AdMediation {
     Handle<GameObject> close;
   };
 
-  static void RegisterSprites();
+  void RegisterSprites() const;
   // Its buttons' handlers are subscribed under the overlay's address.
   void BuildOverlay(Overlay& overlay, const char* name, const char* closeName,
                     FullScreenCallbacks& callbacks, Slot& slot);
@@ -103,6 +104,7 @@ class HouseAdMediation : public AdMediation {
 
   Scene& scene_;
   HouseAdSettings settings_;
+  HouseAdCreative creative_;
   Handle<Behaviour> host_;
   std::string userId_;
   bool initialised_ = false;

@@ -10,6 +10,7 @@
 #include "engine/services/HouseAdSettings.h"
 #include "engine/services/ServiceConfig.h"
 #include "game/ads/AdSettings.h"
+#include "game/ads/HouseAdArt.h"
 #include "game/core/AreaContext.h"
 #include "game/core/DateTime.h"
 #include "game/core/DelayMethod.h"
@@ -44,7 +45,8 @@ void AdManager::Start() {
   interAdUnitId = settings->interAdUnitId;
   rewardAdUnitId = settings->rewardAdUnitId;
   if (!mediation_)
-    mediation_ = std::make_unique<nf::HouseAdMediation>(scene(), nf::HouseAdSettings::From(config));
+    mediation_ = std::make_unique<nf::HouseAdMediation>(scene(), nf::HouseAdSettings::From(config),
+                                                        NoodlefarmHouseAd());
   InitializeSdk(settings->sdkKey, settings->userId);
 }
 

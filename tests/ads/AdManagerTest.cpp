@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/ads/HouseAdArt.h"
 #include "game/core/DelayMethod.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -246,6 +247,21 @@ TEST_F(AdManagerTest, HouseAdArtIsAnOpaqueCardWithClearCorners) {
   EXPECT_EQ(panel.At(panel.width() / 2, panel.height() / 2).a, 1.f);
   const nf::Image close = nf::SpriteLibrary::Paint(nf::SpriteLibrary::Find("house_ad_close"));
   EXPECT_EQ(close.At(close.width() / 2, close.height() / 2), (nf::Color{1.f, 1.f, 1.f, 1.f}));
+}
+
+TEST_F(AdManagerTest, TheGamesHouseAdBringsItsTitleTaglineAndBowl) {
+  House house(scene, Quick(), NoodlefarmHouseAd());
+  house.CreateBanner("b", nf::AdMediation::BannerPosition::BottomCenter);
+  const auto label = [&](const char* name) { return scene.Find(name)->GetComponent<nf::Label>(); };
+  EXPECT_EQ(label("title")->text, "noodlefarm");
+  EXPECT_EQ(label("tagline")->text, "Grow it. Cook it. Serve it.");
+  EXPECT_EQ(label("strip")->text, "noodlefarm");
+  EXPECT_EQ(scene.Find("panel")->GetComponent<nf::Sprite>()->spriteName, "house_ad_noodles");
+  // The bowl's red where the plain card is orange.
+  const nf::Image art = nf::SpriteLibrary::Paint(nf::SpriteLibrary::Find("house_ad_noodles"));
+  const float unit = art.unit();
+  const nf::Color bowl = art.At(static_cast<int>(230 * unit), static_cast<int>(520 * unit));
+  EXPECT_GT(bowl.r, 2.f * bowl.g);
 }
 
 struct BadSetting {
