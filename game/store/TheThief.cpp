@@ -153,7 +153,10 @@ void TheThief::DropMoney(int amount, int price) {
     const float a = static_cast<float>(scatter.Range(0, 3));
     const float b = static_cast<float>(scatter.Range(0, 3));
     const float c = static_cast<float>(scatter.Range(0, 3));
-    coin->transform().SetPosition(at + nf::Vec3(0.5f * a - 0.5f, 0.5f * b, 0.5f * c - 0.5f));
+    // A little apart within their cell: two bodies born in one place burst apart.
+    const nf::Vec3 jitter(scatter.Range(-0.2f, 0.2f), 0.f, scatter.Range(-0.2f, 0.2f));
+    coin->transform().SetPosition(at + nf::Vec3(0.5f * a - 0.5f, 0.5f * b, 0.5f * c - 0.5f) +
+                                  jitter);
     coin->SetActive(true);
     const float x = force[static_cast<size_t>(scatter.Range(0, 3))];
     const float y = 20.f * static_cast<float>(scatter.Range(2, 6)) + 20.f;
@@ -195,17 +198,18 @@ void TheThief::PlaceMarker() {
   nf::Transform* canvas = icon->transform().parent();
   const nf::Vec2 size =
       canvas ? nf::RectTransform::Of(canvas->gameObject()).size() : nf::Vec2(540.f, 960.f);
-  // The viewport's y grows upwards, the screen's downwards.
-  const nf::Vec3 screen = camera->WorldToScreenPoint(transform().position(), nf::Vec2(1.f));
-  const nf::Vec2 thief(screen.x * size.x, (1.f - screen.y) * size.y);
-  const nf::Vec2 marker(
-      std::clamp(screen.x, kMarkerMinX, kMarkerMaxX) * size.x,
-      std::clamp(1.f - screen.y, kMarkerMinY, kMarkerMaxY) * size.y + kMarkerRaise);
+  // Projected onto a screen the canvas's size; its y grows downwards, the canvas's upwards.
+  const nf::Vec3 screen = camera->WorldToScreenPoint(transform().position(), size);
+  const nf::Vec2 view(screen.x / size.x, 1.f - screen.y / size.y);
+  const nf::Vec2 thief = view * size;
+  const nf::Vec2 marker(std::clamp(view.x, kMarkerMinX, kMarkerMaxX) * size.x,
+                        std::clamp(view.y, kMarkerMinY, kMarkerMaxY) * size.y + kMarkerRaise);
   auto& rect = nf::RectTransform::Of(*icon);
   rect.SetAnchors(nf::Vec2(0.f), nf::Vec2(0.f));
   rect.SetAnchoredPosition(marker);
   if (nf::GameObject* arrow = Arrow.Get()) {
     const nf::Vec2 d = thief - marker;
+    // The pointer is drawn pointing down: a quarter turn more faces it the way of the thief.
     arrow->transform().localRotation =
         nf::EulerDegrees(0, 0, glm::degrees(std::atan2(d.y, d.x)) + 90.f);
   }

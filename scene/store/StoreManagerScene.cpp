@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
@@ -268,6 +269,8 @@ void Walker(nf::Scene& s, nf::Transform& storeRoot, StoreManager& m) {
   const WalkerBody body = BuildWalkerBody(s, "PlayerStore", storeRoot, kWalkerStart);
   nf::GameObject& root = body.root;
 
+  // He walks over dropped coins to pick them up, never shoving them aside.
+  if (auto* volume = root.GetComponent<nf::SphereCollider>()) volume->isTrigger = true;
   auto& walker = root.AddComponent<PlayerStore>();
   walker.rig = &body.rig;
   walker.animator = &body.animator;

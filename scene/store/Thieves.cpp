@@ -53,20 +53,22 @@ void RegisterTemplates() {
                                 nf::GameObject& o = s.CreateObject("CashDrop", parent);
                                 o.tag = Tag::DropGem;
                                 o.AddComponent<nf::MeshRenderer>("drop_coin");
-                                o.AddComponent<nf::SphereCollider>(Vec3(0.f), 0.22f);
+                                o.AddComponent<nf::SphereCollider>(Vec3(0.f), 0.1f);
                                 auto& body = o.AddComponent<nf::Rigidbody>();
                                 body.mass = 1.f;
-                                // They skid to a stop within a few units of the catch.
-                                body.drag = 2.f;
+                                // They skid to a stop within a unit or two of the catch.
+                                body.drag = 6.f;
                                 return o;
                               });
 }
 
-// A walker-like figure wearing `model`, with the tagged volume the walker and the guard touch.
+// A walker-like figure wearing `model`, with the volume the walker and the guard touch.
 WalkerBody Figure(nf::Scene& s, const std::string& name, nf::Transform& parent,
                   const std::string& model) {
   WalkerBody body = BuildWalkerBody(s, name, parent, Vec3(0.f));
   if (auto* look = body.look.GetComponent<nf::MeshRenderer>()) look->model = model;
+  // Touched, never pushing: the loot bursts from inside the thief and must not be swept along.
+  if (auto* volume = body.root.GetComponent<nf::SphereCollider>()) volume->isTrigger = true;
   return body;
 }
 
