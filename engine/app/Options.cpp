@@ -1,6 +1,8 @@
 #include "engine/app/Options.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace nf {
 
@@ -17,7 +19,7 @@ std::string Options::Usage(const std::string& program) {
          "  --clock TIME      start the device clock at TIME, e.g. 2026-06-01T10:00:00+09:00\n"
          "  --demo            the engine's demo scene instead of the game\n"
          "  --help            this text\n"
-         "Headless without --script reads console commands from standard input.\n";
+         "Headless without --script or --frames reads console commands from standard input.\n";
 }
 
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
@@ -35,7 +37,8 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
     } else if (a == "--script" || a == "--data-dir" || a == "--lang" || a == "--seed" ||
                a == "--frames" || a == "--clock") {
       const std::string* v = value(i);
-      if (!v || v->empty()) return a + " needs a value";
+      // "--script --headless" names no file: an option is never taken as a value.
+      if (!v || v->empty() || v->starts_with("--")) return a + " needs a value";
       if (a == "--script") o.script = *v;
       if (a == "--data-dir") o.dataDir = *v;
       if (a == "--clock") {
@@ -51,6 +54,9 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
         if (ec != std::errc() || p != v->data() + v->size())
           return a + " needs a non-negative whole number, not " + *v;
+        // Frames are run in a 32-bit count; a larger one would wrap into "no limit".
+        if (a == "--frames" && n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+          return "--frames takes at most 2147483647, not " + *v;
         if (a == "--seed")
           o.seed = n;
         else

@@ -22,11 +22,11 @@ TEST(Options, ParsesEveryOption) {
 }
 
 TEST(Options, RejectsBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {{"nf", "--lang", "fr"},
-                                                     {"nf", "--seed"},
-                                                     {"nf", "--frames", "ten"},
-                                                     {"nf", "--fast"},
-                                                     {"nf", "--clock", "tomorrow"}};
+  const std::vector<std::vector<std::string>> bad = {
+      {"nf", "--lang", "fr"},           {"nf", "--seed"},
+      {"nf", "--frames", "ten"},        {"nf", "--fast"},
+      {"nf", "--clock", "tomorrow"},    {"nf", "--frames", "18446744073709551615"},
+      {"nf", "--frames", "2147483648"}, {"nf", "--script", "--headless"}};
   for (const auto& args : bad) {
     Options o;
     EXPECT_TRUE(Options::Parse(args, o).has_value()) << args[1];
