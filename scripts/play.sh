@@ -5,4 +5,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target noodlefarm
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
+  echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the window cannot be shown." >&2
+  echo "Try: scripts/play.sh --headless   (console commands on standard input; see README)" >&2
+  exit 1
+fi
 exec build/noodlefarm "$@"
