@@ -15,6 +15,7 @@
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/staff/StaffScene.h"
 #include "scene/storage/StorageScene.h"
 
 namespace {
@@ -68,6 +69,7 @@ void BuildFarmArea(SceneContext& ctx) {
 
   BuildFarmFields(s, root);
   Player& farmer = BuildFarmPlayer(s, root);
+  BuildFarmStaff(s, root);
 
   ctx.framing[static_cast<size_t>(SceneType::Farm)] = {
       farmer.transform().position() + kCameraOffset, kCameraAngles, 14.5f, Hex(0xA9DDF3),

@@ -9,6 +9,7 @@
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/staff/StaffScene.h"
 #include "scene/storage/StorageScene.h"
 
 namespace {
@@ -71,6 +72,7 @@ void BuildRanchArea(SceneContext& ctx) {
 
   BuildRanchFields(s, root);
   RanchPlayer& farmer = BuildRanchPlayer(s, root, nf::Vec3(0, 0, 2));
+  BuildRanchStaff(s, root);
 
   ctx.framing[static_cast<size_t>(SceneType::Ranch)] = {
       farmer.transform().position() + kCameraOffset, kCameraAngles, 14.5f, Hex(0xB7E3F0),

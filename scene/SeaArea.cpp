@@ -7,6 +7,7 @@
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
 #include "scene/kit/SceneKit.h"
+#include "scene/staff/StaffScene.h"
 #include "scene/storage/StorageScene.h"
 
 namespace {
@@ -64,6 +65,7 @@ void BuildSeaArea(SceneContext& ctx) {
 
   BuildSeaFields(s, root);
   SeaPlayer& farmer = BuildSeaPlayer(s, root, nf::Vec3(0, 0, kWaterLine + 2.f));
+  BuildSeaStaff(s, root);
 
   ctx.framing[static_cast<size_t>(SceneType::Sea)] = {farmer.transform().position() + kCameraOffset,
                                                       kCameraAngles, 14.5f, Hex(0x9FD8F5),

@@ -43,7 +43,7 @@ int* MainPlayer::RowOf(FieldType kind) {
 
 void MainPlayer::UpdateStack(FieldType seedType, bool needAnim) {
   int* rows = RowOf(seedType);
-  const SavedValue<int32_t>* carried = Goods::Of(seedType).carried;
+  const SavedValue<int32_t>* carried = Goods::Carried(seedType, isStaff);
   if (!rows || !carried) return;
   const int64_t units = *carried;
   // The count itself may pass the capacity (a pack tops it up), but what it builds is bounded:
@@ -118,6 +118,37 @@ void MainPlayer::CheckSendToBarn(float radius, FieldType nhaMayType) {
   HideMaxText();
 }
 
+void MainPlayer::Rewind(float timing) {
+  destackIdx = static_cast<int>(StackList.size()) - 1;
+  destackTiming = timing;
+}
+
+bool MainPlayer::StaffDestack(FieldType accept, const Factory* factory, int32_t capacity,
+                              float step) {
+  destackTiming += nf::Time::deltaTime();
+  if (!(destackTiming > step)) return false;
+  destackTiming = 0.f;
+  if (destackIdx < 0) {
+    if (StackTotalRow <= 0 && !StackList.empty()) ResetStack();
+    HideMaxText();
+    return true;
+  }
+  destackIdx = std::min(destackIdx, static_cast<int>(StackList.size()) - 1);
+  if (destackIdx < 0) return false;
+  Fruit* piece = StackList[static_cast<size_t>(destackIdx)].Get();
+  const bool visible = piece && piece->gameObject().activeSelf();
+  const bool accepted = visible && (accept == FieldType::DefaultAll || piece->fruitType == accept);
+  if (!accepted) {
+    destackTiming = step;
+  } else if (SavedValue<int32_t>* stock =
+                 factory ? factory->hopper : Goods::Of(piece->fruitType).barn) {
+    Unload(*piece, *stock, capacity);
+  }
+  --destackIdx;
+  HideMaxText();
+  return false;
+}
+
 void MainPlayer::DeStack(Fruit& stackObj) {
   // Wheat goes only to the noodle factory and milk only to the dairy factories.
   SavedValue<int32_t>* stock = Goods::Of(stackObj.fruitType).barn;
@@ -130,7 +161,7 @@ void MainPlayer::DeStackNhaMay(Fruit& stackObj, const Factory& factory) {
 
 void MainPlayer::Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t capacity) {
   const FieldType kind = stackObj.fruitType;
-  SavedValue<int32_t>* carried = Goods::Of(kind).carried;
+  SavedValue<int32_t>* carried = Goods::Carried(kind, isStaff);
   int* rows = RowOf(kind);
   const int32_t held = stock;
   if (!carried || !rows || held >= capacity) return;
@@ -143,7 +174,7 @@ void MainPlayer::Unload(Fruit& stackObj, SavedValue<int32_t>& stock, int32_t cap
   --StackTotalRow;
   stackObj.gameObject().SetActive(false);
   DeStackAnim(kind, stackObj.transform().position());
-  CustomVibration::Do(EVibrationType::VibrateLight_Pop);
+  if (!isStaff) CustomVibration::Do(EVibrationType::VibrateLight_Pop);
   UpdateStackPosition();
 }
 
@@ -151,10 +182,14 @@ void MainPlayer::DeStackAnim(FieldType fruitIdx, nf::Vec3 p) {
   const std::string* path = NoBodyTemplate(fruitIdx);
   if (!path) return;
   AreaContext* ctx = AreaContext::Instance();
+  // A worker's goods fly only where someone sees them, and fewer of them.
+  if (isStaff && ctx->sceneType != mySceneType) return;
+  const int copies = isStaff ? nf::Random::Cosmetic().Range(1, 4) : 4;
+  const float secondLeg = isStaff ? 0.1f * static_cast<float>(copies) : 0.4f;
   const auto idx = static_cast<size_t>(fruitIdx);
   const nf::Handle<nf::GameObject> icon =
       idx < ctx->FruitListIcon.size() ? ctx->FruitListIcon[idx] : nf::Handle<nf::GameObject>();
-  for (int j = 0; j < 4; ++j) {
+  for (int j = 0; j < copies; ++j) {
     nf::GameObject* copy = scene().Instantiate(*path);
     if (!copy) return;
     copy->SetActive(true);
@@ -166,11 +201,11 @@ void MainPlayer::DeStackAnim(FieldType fruitIdx, nf::Vec3 p) {
     const nf::Handle<nf::GameObject> flying(copy);
     nf::Tween::Jump(*copy, landing, 1.f, 1, 0.3f)
         ->SetDelay(0.1f * static_cast<float>(j))
-        ->OnComplete([flying, icon] {
+        ->OnComplete([flying, icon, secondLeg] {
           nf::GameObject* c = flying.Get();
           if (!c) return;
           const nf::Vec3 to = icon ? icon->transform().position() : c->transform().position();
-          nf::Tween::Move(*c, to, 0.3f)->SetDelay(0.4f)->OnComplete([flying] {
+          nf::Tween::Move(*c, to, 0.3f)->SetDelay(secondLeg)->OnComplete([flying] {
             if (nf::GameObject* gone = flying.Get()) gone->scene().Destroy(*gone);
           });
         });

@@ -1,7 +1,8 @@
 #pragma once
 // The carried goods made visible: a column of pieces on the farmer's back, one per 20 units (or
 // part of 20) of each kind, unloaded piece by piece into the barn or a factory hopper while the
-// farmer stands in a drop zone. The goods themselves are the saved carried counters.
+// farmer stands in a drop zone. The goods themselves are the saved carried counters. A hired
+// worker carries the same column over the staff's counters, unloaded by its own errand walk.
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,9 @@ class MainPlayer : public nf::Behaviour {
   static constexpr float kPieceDepth = -0.12f;
 
   SceneType mySceneType = SceneType::Farm;
+  // A worker's column: the staff's counters, no vibration, and its fly-away only while its area
+  // is on screen.
+  bool isStaff = false;
   nf::Handle<nf::GameObject> stackParrent;
   nf::Handle<nf::GameObject> maxText;
   int StackTotalRow = 0;
@@ -47,6 +51,13 @@ class MainPlayer : public nf::Behaviour {
   // One frame of unloading at `radius` from the centre of the drop zone of `nhaMayType`
   // (DefaultAll the barn, VatMi / Bo / PhoMai a factory's hopper).
   void CheckSendToBarn(float radius, FieldType nhaMayType);
+
+  // A worker's walk down the column starts again from the top, `timing` into its step.
+  void Rewind(float timing);
+  // One frame of a worker's walk down the column, one piece every `step` seconds: a visible
+  // piece of `accept` (any kind for DefaultAll) goes into `factory`'s hopper, or without one
+  // into its barn stock, up to `capacity`. True once the walk has passed the bottom.
+  bool StaffDestack(FieldType accept, const Factory* factory, int32_t capacity, float step);
 
   // The kind's piece count; nullptr for kinds nobody carries.
   int* RowOf(FieldType kind);

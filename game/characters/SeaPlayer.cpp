@@ -70,11 +70,15 @@ void SeaPlayer::AfterSteer() {
 
 void SeaPlayer::Splash() {
   AreaContext* ctx = AreaContext::Instance();
-  if (footStepEffect.empty() || !ctx || ctx->sceneType != SceneType::Sea) return;
-  nf::GameObject* splash = scene().Instantiate(footStepEffect);
+  if (!ctx || ctx->sceneType != SceneType::Sea) return;
+  PlaySplash(scene(), footStepEffect, transform().position());
+}
+
+void SeaPlayer::PlaySplash(nf::Scene& scene, const std::string& effect, nf::Vec3 at) {
+  nf::GameObject* splash = effect.empty() ? nullptr : scene.Instantiate(effect);
   if (!splash) return;
   splash->SetActive(true);
-  splash->transform().SetPosition(transform().position());
+  splash->transform().SetPosition(at);
   const nf::Vec3 size = splash->transform().localScale;
   splash->transform().localScale = size * 0.3f;
   nf::Tween::Scale(*splash, size, kSplashTime);

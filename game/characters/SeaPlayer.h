@@ -10,6 +10,10 @@
 #include "game/characters/Farmer.h"
 #include "game/core/Singleton.h"
 
+namespace nf {
+class Scene;
+}
+
 class SeaPlayer : public Singleton<SeaPlayer, Farmer> {
  public:
   static constexpr float kReach = 1.25f;
@@ -30,6 +34,8 @@ class SeaPlayer : public Singleton<SeaPlayer, Farmer> {
   nf::Handle<nf::GameObject> footIdleEffect;
 
   bool Wading() const { return transform().position().z < kWaterLine; }
+  // A splash of `effect` at `at`, spreading and fading; the seaside's workers splash alike.
+  static void PlaySplash(nf::Scene& scene, const std::string& effect, nf::Vec3 at);
 
  protected:
   friend class Singleton<SeaPlayer, Farmer>;

@@ -74,15 +74,29 @@ void PaintSickle(Image& im) {
       Rgb(0x9AA7B2));
 }
 
-// What every farmer wears: the stack anchor on his back, the tools in his hands (the first
-// `tools` of them), the full-stack sign over his head and the stack itself.
+// What every farmer wears, on the outfit every walker who farms wears.
 void Dress(nf::Scene& s, const WalkerBody& walker, Farmer& farmer, SceneType area, size_t tools) {
+  const WorkOutfit outfit = DressForWork(s, walker, area, tools);
+  farmer.rig = &walker.rig;
+  farmer.animator = &walker.animator;
+  farmer.ToolList = outfit.tools;
+  farmer.maxText = &outfit.maxText;
+  farmer.mainPlayer = &outfit.stack;
+}
+
+void RegisterStepButtons() {
+  nf::SpriteLibrary::Register("btn_seed", 136, 136, PaintSeed);
+  nf::SpriteLibrary::Register("btn_water", 136, 136, PaintWater);
+  nf::SpriteLibrary::Register("btn_sickle", 136, 136, PaintSickle);
+}
+
+}  // namespace
+
+WorkOutfit DressForWork(nf::Scene& s, const WalkerBody& walker, SceneType area, size_t tools) {
   nf::GameObject& root = walker.root;
   nf::GameObject& look = walker.look;
   nf::GameObject& anchor =
       Part(s, "stackParrent", look.transform(), Vec3(0, 0.55f, -0.25f), {}, 2.5f);
-  farmer.rig = &walker.rig;
-  farmer.animator = &walker.animator;
   const struct {
     const char* name;
     const char* model;
@@ -92,10 +106,11 @@ void Dress(nf::Scene& s, const WalkerBody& walker, Farmer& farmer, SceneType are
              {"ToolList[2]", "stack_tool_seedbag", {0.f, 0.5f, 0.36f}},
              {"ToolList[3]", "stack_tool_wateringcan", {0.4f, 0.4f, 0.12f}},
              {"ToolList[4]", "stack_tool_sickle", {0.4f, 0.45f, 0.1f}}};
+  std::vector<nf::Handle<nf::GameObject>> toolList;
   for (size_t i = 0; i < tools && i < std::size(kit); ++i) {
     nf::GameObject& tool = Part(s, kit[i].name, look.transform(), kit[i].at, kit[i].model);
     tool.SetActive(false);
-    farmer.ToolList.push_back(&tool);
+    toolList.push_back(&tool);
   }
 
   nf::GameObject& maxText = Part(s, "maxText", root.transform(), Vec3(0, 3.3f, 0));
@@ -106,22 +121,13 @@ void Dress(nf::Scene& s, const WalkerBody& walker, Farmer& farmer, SceneType are
   sign.outlineWidth = 0.12f;
   sign.outlineColor = Color{1, 1, 1, 1};
   maxText.SetActive(false);
-  farmer.maxText = &maxText;
 
   auto& stack = root.AddComponent<MainPlayer>();
   stack.mySceneType = area;
   stack.stackParrent = &anchor;
   stack.maxText = &maxText;
-  farmer.mainPlayer = &stack;
+  return {std::move(toolList), maxText, stack};
 }
-
-void RegisterStepButtons() {
-  nf::SpriteLibrary::Register("btn_seed", 136, 136, PaintSeed);
-  nf::SpriteLibrary::Register("btn_water", 136, 136, PaintWater);
-  nf::SpriteLibrary::Register("btn_sickle", 136, 136, PaintSickle);
-}
-
-}  // namespace
 
 Player& BuildFarmPlayer(nf::Scene& s, nf::Transform& farmRoot) {
   RegisterCarriedPieces();

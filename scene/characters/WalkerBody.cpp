@@ -23,7 +23,7 @@ nf::GameObject& Part(nf::Scene& s, const std::string& name, nf::Transform& paren
 }
 
 WalkerBody BuildWalkerBody(nf::Scene& s, const std::string& name, nf::Transform& parent,
-                           nf::Vec3 at) {
+                           nf::Vec3 at, const std::string& lookModel) {
   nf::GameObject& root = Part(s, name, parent, at);
   auto& rig = root.AddComponent<nf::Rigidbody>();
   rig.isKinematic = true;
@@ -32,7 +32,7 @@ WalkerBody BuildWalkerBody(nf::Scene& s, const std::string& name, nf::Transform&
   // The model turns to face the walk; the root, which the camera follows, never turns.
   nf::GameObject& model = Part(s, "animator", root.transform(), nf::Vec3(0.f), {}, kModelScale);
   model.transform().localRotation = nf::EulerDegrees(0, 180, 0);
-  nf::GameObject& look = Part(s, "Body", model.transform(), nf::Vec3(0.f), "farmer");
+  nf::GameObject& look = Part(s, "Body", model.transform(), nf::Vec3(0.f), lookModel);
   auto& animator = model.AddComponent<Animator>();
   animator.body = &look;
   return {root, rig, look, animator};

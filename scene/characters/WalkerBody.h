@@ -24,6 +24,6 @@ struct WalkerBody {
 nf::GameObject& Part(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 at,
                      const std::string& model = {}, float scale = 1.f);
 // A walker `name` under `parent` at `at`: a root the steering moves (kinematic, without
-// gravity), and in it an "animator" model that turns to face the walk.
+// gravity), and in it an "animator" model (`look`) that turns to face the walk.
 WalkerBody BuildWalkerBody(nf::Scene& s, const std::string& name, nf::Transform& parent,
-                           nf::Vec3 at);
+                           nf::Vec3 at, const std::string& look = "farmer");
