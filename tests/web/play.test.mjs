@@ -18,6 +18,7 @@ const shots = path.join(build, 'web-shots');
 const phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 
 let server, browser, page, profile, url;
+const logged = [];  // the page's console lines
 
 function startServer() {
   return new Promise((resolve, reject) => {
@@ -78,6 +79,7 @@ describe('the web build on a phone', () => {
     });
     page = await browser.newPage();
     page.on('pageerror', (e) => console.log('page error:', String(e)));
+    page.on('console', (m) => logged.push(m.text()));
     await page.setViewport(phone);
     // Headless Chromium lets sound play at once; a phone's browser holds it until a tap.
     await page.evaluateOnNewDocument(() => {
@@ -113,6 +115,8 @@ describe('the web build on a phone', () => {
     // Drawn at the phone's pixel density, not stretched.
     assert.deepEqual(layout.pixels, [layout.width * 2, layout.height * 2]);
     assert.equal(await run('get KEY_COIN_AMOUNT'), 'null');  // a new game
+    // The remote configuration completes on the worker, which here has no thread of its own.
+    await until('the remote configuration fetched', () => logged.includes('Fetching FetchComplete...'), 10000);
     await shot('1-title');
   });
 
