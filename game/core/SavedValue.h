@@ -26,13 +26,14 @@ class SavedValue {
  public:
   SavedValue(const char* key, T def, ChangeEvent<T>* onChange = nullptr, SavedRange range = {})
       : key_(key), default_(def), onChange_(onChange), range_(range) {
-    SavedCatalogue::Add(key, [key, def]() -> SavedCatalogue::Value {
-      if constexpr (std::is_same_v<T, bool>) {
+    // Each form captures only what it reads: clang warns of an unused capture.
+    if constexpr (std::is_same_v<T, bool>) {
+      SavedCatalogue::Add(key, [key, def]() -> SavedCatalogue::Value {
         return PrefsUtility::EncodeBool(key, def);
-      } else {
-        return def;
-      }
-    });
+      });
+    } else {
+      SavedCatalogue::Add(key, [def]() -> SavedCatalogue::Value { return def; });
+    }
   }
 
   operator T() const {

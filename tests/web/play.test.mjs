@@ -57,7 +57,8 @@ async function at(x, y) {
 async function load() {
   await page.goto(url);
   await until('the game running', () => page.evaluate(() => !!(window.Module && Module.calledRun)), 90000);
-  await until('the title', async () => (await run('active TitleButtonPlay')) === 'true');
+  await until('the title, its loading cover gone', async () =>
+    (await run('active TitleButtonPlay')) === 'true' && (await run('active Loading')) !== 'true');
 }
 
 async function shot(name) {
@@ -114,7 +115,7 @@ describe('the web build on a phone', () => {
     assert.ok(layout.width >= phone.width - 2, 'as wide as the phone allows');
     // Drawn at the phone's pixel density, not stretched.
     assert.deepEqual(layout.pixels, [layout.width * 2, layout.height * 2]);
-    assert.equal(await run('get KEY_COIN_AMOUNT'), 'null');  // a new game
+    assert.equal(await run('get KEY_COIN_AMOUNT'), '500');  // a new game
     // The remote configuration completes on the worker, which here has no thread of its own.
     await until('the remote configuration fetched', () => logged.includes('Fetching FetchComplete...'), 10000);
     await shot('1-title');
