@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HintMarker.h"
 #include "engine/ui/Sprite.h"
 #include "game/characters/Player.h"
 #include "game/core/Goods.h"
@@ -14,6 +15,7 @@
 #include "scene/SceneContext.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
+#include "scene/kit/PopupKit.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/staff/StaffScene.h"
 #include "scene/storage/StorageScene.h"
@@ -102,22 +104,37 @@ void WireFarmArea(SceneContext& ctx) {
                                farmer->centerOfZoneSendToBarn.Get()};
   nf::Handle<nf::GameObject>* markers[] = {&farmer->luaMiArrow, &farmer->nhaMayArrow,
                                            &farmer->nhaMayArrowVatMi, &farmer->barnArrow};
+  const char* markerNames[] = {"luaMiArrow", "nhaMayArrow", "nhaMayArrowVatMi", "barnArrow"};
+  const auto marker = [&](const char* name, nf::GameObject& target) -> nf::GameObject& {
+    nf::GameObject& m = s.CreateObject(name, farm);
+    m.transform().SetPosition(target.transform().position() + nf::Vec3(0, 3.5f, 0));
+    m.AddComponent<nf::MeshRenderer>("walker_marker");
+    nf::Tween::MoveLocal(m, m.transform().localPosition + nf::Vec3(0, 0.6f, 0), 0.5f)
+        ->SetEase(nf::Ease::InOutSine)
+        ->SetLoops(-1, nf::LoopType::Yoyo);
+    auto& hint = m.AddComponent<nf::HintMarker>();
+    hint.target = &target;
+    hint.from = &farmer->gameObject();
+    m.SetActive(false);
+    return m;
+  };
   for (size_t i = 0; i < std::size(targets); ++i) {
     if (!targets[i]) continue;
     farmer->TargetTutorial.emplace_back(targets[i]);
-    nf::GameObject& marker = s.CreateObject("TutorialMarker", farm);
-    marker.transform().SetPosition(targets[i]->transform().position() + nf::Vec3(0, 3.5f, 0));
-    marker.AddComponent<nf::MeshRenderer>("walker_marker");
-    nf::Tween::MoveLocal(marker, marker.transform().localPosition + nf::Vec3(0, 0.6f, 0), 0.5f)
-        ->SetEase(nf::Ease::InOutSine)
-        ->SetLoops(-1, nf::LoopType::Yoyo);
-    marker.SetActive(false);
-    *markers[i] = &marker;
+    *markers[i] = &marker(markerNames[i], *targets[i]);
   }
+  if (nf::GameObject* pad = farmer->storeOfFarmTrigger.Get())
+    farmer->handAtBarnUpgrade = &marker("handAtBarnUpgrade", *pad);
+  if (nf::GameObject* control = Under(ctx.hud, "buttonControl"))
+    farmer->handAtControlButton =
+        &HandHint(s, "handAtControlButton", control->transform(), nf::Vec2(-40, 60), *control);
+  if (nf::GameObject* store = farmer->storeButton.Get())
+    farmer->handAtStore = &HandHint(s, "handAtStore", store->transform(), nf::Vec2(30, 50), *store);
   nf::GameObject& arrow = s.CreateObject("ArrowTut", &farmer->transform());
   arrow.transform().localPosition = nf::Vec3(0, 0.05f, 0);
   arrow.AddComponent<nf::MeshRenderer>("walker_arrow");
   arrow.SetActive(false);
+  arrow.AddComponent<nf::HintMarker>().from = &farmer->gameObject();
   farmer->ArrowTut = &arrow;
   // The upgrade pads the game level reveals: the barn's and the noodle factory's. Hidden until
   // then: the level only ever shows them, once two kinds are bought (or the tutorial asks).

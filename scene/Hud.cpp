@@ -191,14 +191,7 @@ void BuildBottomBar(SceneContext& ctx) {
   gm.lockIconRanch = &LockIcon(s, "lockIconRanch", ranch);
   gm.lockIconSea = &LockIcon(s, "lockIconSea", sea);
 
-  nf::GameObject& hand =
-      Widget(s, "handAtFarmButton", farm.transform(), kCentre, Vec2(30, 50), Vec2(72, 72));
-  hand.SetActive(false);
-  AddSprite(hand, "hand").raycastTarget = false;
-  nf::Tween::MoveLocal(hand, hand.transform().localPosition + nf::Vec3(8, 14, 0), 0.5f)
-      ->SetEase(nf::Ease::InOutSine)
-      ->SetLoops(-1, nf::LoopType::Yoyo);
-  gm.handAtFarmButton = &hand;
+  gm.handAtFarmButton = &HandHint(s, "handAtFarmButton", farm.transform(), Vec2(30, 50), farm);
 
   // The farmers show it next to a field with the step it needs.
   nf::GameObject& control =

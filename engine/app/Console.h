@@ -12,6 +12,13 @@
 //                                             with a zone or in the machine's), move forward
 //   screenshot FILE.png | pause | resume | quit
 //   echo on | echo off                        print each command that prints above its output
+//   screen NAME                               where a visible object is, in touch pixels, or
+//                                             "hidden"
+//   hints                                     every visible hint: its name, tap or walk, and
+//                                             the touch point of what it points at
+//   follow-hint S                             up to S seconds of doing what the hints ask: tap
+//                                             the hinted button, walk toward the hinted spot;
+//                                             stops once the hints on screen change
 //
 // A bad line stops the script: the error names the line number.
 #include <cstdint>
@@ -67,6 +74,7 @@ class Console {
   // One command line, without its comment.
   std::optional<std::string> Command(const std::string& line, std::ostream& out);
   GameObject* Object(const std::string& name, std::string& error);
+  std::optional<std::string> FollowHint(double seconds);
   Host& host_;
   bool quit_ = false;
   bool echo_ = false;

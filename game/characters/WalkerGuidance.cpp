@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/HintMarker.h"
 #include "game/core/Tag.h"
 
 namespace {
@@ -17,9 +18,10 @@ float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 
 }  // namespace
 
-void PointTutorialArrow(nf::GameObject* arrow, const nf::GameObject* target) {
+void PointTutorialArrow(nf::GameObject* arrow, nf::GameObject* target) {
   if (!arrow || !target) return;
   arrow->SetActive(true);
+  if (auto* hint = arrow->GetComponent<nf::HintMarker>()) hint->target = target;
   const nf::Vec3 goal = target->transform().position();
   nf::Transform& t = arrow->transform();
   t.LookAt(goal);

@@ -10,8 +10,9 @@ class Camera;
 class Scene;
 }  // namespace nf
 
-// Shows the arrow at the walker's feet and stretches it from him to the target.
-void PointTutorialArrow(nf::GameObject* arrow, const nf::GameObject* target);
+// Shows the arrow at the walker's feet and stretches it from him to the target, which its hint
+// marker (if any) then names.
+void PointTutorialArrow(nf::GameObject* arrow, nf::GameObject* target);
 // Whether the finger (once it has touched at all) lies above `topFraction` of the screen's
 // height, counted from the bottom: the walkers ignore touches in the band at the top.
 bool TouchInTopBand(bool touched, float topFraction);

@@ -1,5 +1,7 @@
 #include "scene/kit/PopupKit.h"
 
+#include "engine/timing/Tween.h"
+#include "engine/ui/HintMarker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -119,8 +121,22 @@ UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform&
   return up;
 }
 
-nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row) {
-  nf::GameObject& hand = Widget(s, "handUpgradeUI", row, kCentre, Vec2(170, -50), Vec2(72, 72));
+nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row, nf::GameObject& button,
+                            nf::GameObject& close) {
+  return HandHint(s, "handUpgradeUI", row, Vec2(170, -50), button, &close);
+}
+
+nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                         Vec2 position, nf::GameObject& button, nf::GameObject* fallback) {
+  nf::GameObject& hand = Widget(s, name, parent, kCentre, position, Vec2(72, 72));
+  hand.SetActive(false);
   AddSprite(hand, "hand").raycastTarget = false;
+  nf::Tween::MoveLocal(hand, hand.transform().localPosition + nf::Vec3(8, 14, 0), 0.5f)
+      ->SetEase(nf::Ease::InOutSine)
+      ->SetLoops(-1, nf::LoopType::Yoyo);
+  auto& marker = hand.AddComponent<nf::HintMarker>();
+  marker.kind = nf::HintMarker::Kind::Tap;
+  marker.target = &button;
+  marker.fallback = fallback;
   return hand;
 }

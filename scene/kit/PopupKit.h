@@ -75,4 +75,11 @@ UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform&
   return button;
 }
 // The tutorial's hand on a row's price button.
-nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row);
+// A hand that tells a new player to tap `button` (`fallback` when `button` takes no tap), named
+// `name`, at `position` in `parent`; hidden until the tutorial shows it.
+nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& parent,
+                         nf::Vec2 position, nf::GameObject& button,
+                         nf::GameObject* fallback = nullptr);
+// The hand beside an upgrade row's price button.
+nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row, nf::GameObject& button,
+                            nf::GameObject& close);

@@ -108,7 +108,7 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
   ui->barnCapacityText = r.value;
   ui->barnButtonUpgrade =
       &PriceButton(s, "barnButtonUpgrade", *r.row, *ui, &UIBarnManager::OnButtonUpgradeBarnClicked);
-  nf::GameObject& hand = UpgradeHand(s, *r.row);
+  nf::GameObject& hand = UpgradeHand(s, *r.row, ui->barnButtonUpgrade->gameObject(), *f.close);
   hand.SetActive(UserData::TutorialIndex <= TutorialStep::UseBarnWindow);
   ui->handUpgradeUI = &hand;
   return *ui;

@@ -10,6 +10,7 @@
 #include "engine/timing/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/HintMarker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -143,7 +144,8 @@ void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   nf::Transform& at = root.transform();
   PopupFrame(s, at, "pop_store_frame", Vec2(0, 30));
   PopupTitle(s, at, 230, Texts::StoreUpgradeTitle.Get(), 32);
-  CloseButton(s, "storeUpgradeClose", at, 232, m, &StoreManager::OnButtonClosePopupClicked);
+  nf::Button& close =
+      CloseButton(s, "storeUpgradeClose", at, 232, m, &StoreManager::OnButtonClosePopupClicked);
   Text(s, "Hint", at, Vec2(0, 150), Vec2(420, 40), Texts::StoreUpgradeHint.Get(), 24, kBrown);
 
   RowParts price = UpgradeRow(s, "StorePrice", at, 60, "store_icon_price", Texts::StorePrice.Get());
@@ -158,7 +160,8 @@ void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   m.storeButtonSpeedUp = &PriceButton(s, "storeButtonSpeedUp", *speed.row, m,
                                       &StoreManager::OnButtonStoreSpeedUpClicked);
 
-  nf::GameObject& hand = UpgradeHand(s, *price.row);
+  nf::GameObject& hand =
+      UpgradeHand(s, *price.row, m.storeButtonUpgradePrice->gameObject(), close.gameObject());
   hand.SetActive(false);
   m.handUpgradeUI = &hand;
 }
@@ -282,6 +285,8 @@ void Walker(nf::Scene& s, nf::Transform& storeRoot, StoreManager& m) {
   over.SetActive(false);
   walker.Arrow3D = &over;
   nf::GameObject& cash = Part(s, "Arrow3DAtCash", storeRoot, Vec3(0, 3, 0), "walker_marker", 1.2f);
+  for (nf::GameObject* hint : {&arrow, &over, &cash})
+    hint->AddComponent<nf::HintMarker>().from = &root;
   cash.SetActive(false);
   walker.Arrow3DAtCash = &cash;
   m.playerStore = &walker;

@@ -5,8 +5,15 @@
 #include "engine/app/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HintMarker.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 
 namespace nf {
 namespace {
@@ -81,6 +88,62 @@ frames 100
             "{\"F\":0.5,\"KEY_Coins\":1200}\n");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"press ButtonGoToBar", "shot out.png", "pause",
                                                   "resume", "quit"}));
+}
+
+// A hand over a button that may be disabled, with the window's close button as its fallback, a
+// hand whose sprite is off, and a ground marker the walker is led to beyond the screen's edge.
+TEST(Console, ListsTheHintsAPlayerSeesWithWhatTheyPointAt) {
+  Screen::Set(540, 960);
+  FakeHost host;
+  Scene& s = host.scene;
+  GameObject& cam = s.CreateObject("Main Camera");
+  cam.AddComponent<Camera>();
+  cam.transform().localPosition = Vec3(0, 0, -10);
+  GameObject& canvas = s.CreateObject("hud");
+  canvas.AddComponent<Canvas>();
+  RectTransform::Of(canvas).SetSizeDelta(Vec2(540, 960));
+  const auto widget = [&](const char* name, GameObject& parent, Vec2 at) -> GameObject& {
+    GameObject& w = s.CreateObject(name, &parent.transform());
+    RectTransform::Of(w).SetSizeDelta(Vec2(100, 100));
+    RectTransform::Of(w).SetAnchoredPosition(at);
+    return w;
+  };
+  GameObject& upgrade = widget("upgrade", canvas, Vec2(100, -200));
+  Button& upgradeButton = upgrade.AddComponent<Button>();
+  GameObject& close = widget("close", canvas, Vec2(-200, 400));
+  close.AddComponent<Button>();
+  GameObject& hand = widget("handUpgradeUI", upgrade, Vec2(0));
+  auto& tap = hand.AddComponent<HintMarker>();
+  tap.kind = HintMarker::Kind::Tap;
+  tap.target = &upgrade;
+  tap.fallback = &close;
+  GameObject& off = widget("handOff", canvas, Vec2(0));
+  off.AddComponent<Sprite>().SetEnabled(false);
+  off.AddComponent<HintMarker>().kind = HintMarker::Kind::Tap;
+  GameObject& walker = s.CreateObject("walker");
+  GameObject& field = s.CreateObject("field");
+  field.transform().localPosition = Vec3(20, 0, 0);
+  GameObject& arrow = s.CreateObject("ArrowTut", &walker.transform());
+  auto& walk = arrow.AddComponent<HintMarker>();
+  walk.target = &field;
+  walk.from = &walker;
+  Console console(host);
+
+  const auto run = [&](const std::string& line) {
+    std::ostringstream out;
+    auto error = console.Execute(line, out);
+    return error ? "error: " + *error : out.str();
+  };
+  EXPECT_EQ(run("screen upgrade"), "370 680\n");
+  EXPECT_EQ(run("screen field"), "hidden\n");  // beyond the right edge
+  EXPECT_EQ(run("hints"), "handUpgradeUI tap upgrade 370 680\nArrowTut walk field 2190 480\n");
+  upgradeButton.interactable = false;
+  EXPECT_EQ(run("hints"), "handUpgradeUI tap close 70 80\nArrowTut walk field 2190 480\n");
+  arrow.SetActive(false);
+  hand.SetActive(false);
+  EXPECT_EQ(run("hints"), "none\n");
+  EXPECT_EQ(run("screen handUpgradeUI"), "hidden\n");
+  EXPECT_EQ(run("follow-hint 1"), "error: no hint to follow");
 }
 
 TEST(Console, SetsAndAdvancesTheDeviceClock) {

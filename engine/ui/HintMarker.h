@@ -1,0 +1,29 @@
+#pragma once
+// Marks an object as a hint a new player is meant to follow, so the automation console can list
+// what the screen is pointing at and act on it without knowing the layout: a tap hint names the
+// button to tap, a walk hint the spot the walker should go to. The marker sits on the hint itself
+// (a hand, an arrow, a marker over a target); it counts while its object is active and every
+// graphic on it is enabled, so a hint shown or hidden by the game is listed or not as the player
+// would see it.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace nf {
+
+class HintMarker : public Component {
+ public:
+  enum class Kind { Tap, Walk };
+  Kind kind = Kind::Walk;
+  Handle<GameObject> target;    // what it points at; empty: the hint's own object
+  Handle<GameObject> fallback;  // a tap hint's other button, for when the target takes no tap
+  Handle<GameObject> from;      // a walk hint's walker: the way to go runs from him to the target
+
+  GameObject& Target() const { return target ? *target : gameObject(); }
+
+  std::string TypeName() const override { return "HintMarker"; }
+};
+
+}  // namespace nf
