@@ -55,8 +55,12 @@ class StreetFixture : public RewardsFixture {
     ASSERT_TRUE(Press("TitleButtonPlay"));
   }
   // An area button pressed, and the interstitial it may bring closed as soon as it lets.
-  void SwitchTo(void (GameManager::*button)(), SceneType area) {
-    (gm->*button)();
+  void SwitchTo(SceneType area) {
+    ASSERT_NE(gm, nullptr);
+    if (area == SceneType::Store)
+      gm->OnButtonStoreClick();
+    else
+      gm->OnButtonFarmClick();
     Run(2);
     if (Shown(nf::HouseAdMediation::InterstitialName)) {
       RunSeconds(6.f);
@@ -65,8 +69,8 @@ class StreetFixture : public RewardsFixture {
     }
     ASSERT_EQ(gm->sceneType, area);
   }
-  void EnterStore() { SwitchTo(&GameManager::OnButtonStoreClick, SceneType::Store); }
-  void LeaveStore() { SwitchTo(&GameManager::OnButtonFarmClick, SceneType::Farm); }
+  void EnterStore() { SwitchTo(SceneType::Store); }
+  void LeaveStore() { SwitchTo(SceneType::Farm); }
   bool BoxShown() const { return gifts->giftBox->gameObject().activeSelf(); }
   // The walker steps onto the box and stays until it has opened.
   void TouchBox() {
