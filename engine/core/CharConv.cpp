@@ -21,11 +21,11 @@ T Parse(const char* text, char** end) {
 // The fewest digits of `format` (%e or %f) that read back as the same value.
 template <typename T>
 std::string Fewest(T value, char format, int maxDigits) {
-  const char spec[] = {'%', '.', '*', format, '\0'};
+  const char pattern[] = {'%', '.', '*', format, '\0'};
   std::string text;
   for (int digits = 0; digits <= maxDigits; ++digits) {
     char buf[512];
-    const int n = std::snprintf(buf, sizeof buf, spec, digits, static_cast<double>(value));
+    const int n = std::snprintf(buf, sizeof buf, pattern, digits, static_cast<double>(value));
     if (n < 0 || n >= static_cast<int>(sizeof buf)) break;
     text.assign(buf, static_cast<size_t>(n));
     if (Parse<T>(buf, nullptr) == value) break;

@@ -4,6 +4,10 @@
 # folders and compares the two transcripts. A difference is shown as a diff.
 # -DGAME=... -DDATA=... -DSCRIPTS="a.txt|b.txt" (-DEXPECTED=file | -DREPLAY=ON)
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
+# A folder of this run's own: two runs of one test at once (repeats, two ctest calls on one build
+# tree) never share a save store.
+string(RANDOM LENGTH 10 run)
+set(DATA "${DATA}-${run}")
 
 function(run_chain data result)
   file(REMOVE_RECURSE "${data}")
@@ -42,6 +46,7 @@ if(REPLAY)
   run_chain("${DATA}/first" first)
   run_chain("${DATA}/second" second)
   expect_same("${first}" first-run "${second}" second-run)
+  file(REMOVE_RECURSE "${DATA}")
   return()
 endif()
 
@@ -49,3 +54,4 @@ run_chain("${DATA}" all)
 file(READ "${EXPECTED}" expected)
 get_filename_component(expectedName "${EXPECTED}" NAME)
 expect_same("${expected}" ${expectedName} "${all}" actual)
+file(REMOVE_RECURSE "${DATA}")
