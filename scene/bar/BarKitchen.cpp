@@ -231,7 +231,7 @@ CookAnimator& Cook(nf::Scene& s, const std::string& name, nf::Transform& parent,
   if (withBasket)
     Prop(s, "basket", "bar_basket", arm.transform(), Vec3(0.f, -0.2f, -1.9f), 180.f, 0.9f);
   auto& anim = cook.AddComponent<CookAnimator>();
-  anim.arm = &arm;
+  anim.body = &arm;
   return anim;
 }
 
@@ -245,7 +245,7 @@ void DrainStep(BarParts& p) {
   cook.transform().localScale = Vec3(1.5f);
   step.playerAnim = &cook;
   p.bar.playerAnim = &cook;
-  nf::Transform& basket = *cook.arm->transform().Find("basket");
+  nf::Transform& basket = *cook.body->transform().Find("basket");
   nf::GameObject& water = s.CreateObject("waterEffect", &basket);
   water.transform().localPosition = Vec3(0.f, -1.f, 0.f);
   auto& splash = water.AddComponent<Splash>();

@@ -31,6 +31,6 @@ void BuildBarRoom(BarParts& parts) {
   nf::GameObject& arm =
       Prop(s, "arm", "bar_cook_arm", helper.transform(), nf::Vec3(0.f, 2.2f, -0.3f));
   auto& anim = helper.AddComponent<CookAnimator>();
-  anim.arm = &arm;
+  anim.body = &arm;
   parts.bar.playerAnim2 = &anim;
 }
