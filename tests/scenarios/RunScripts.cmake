@@ -2,8 +2,11 @@
 # later ones see a restarted game), and compares the transcript (each script's name, then what it
 # printed) with the expected text; or, with REPLAY, runs the whole chain twice on two fresh
 # folders and compares the two transcripts. A difference is shown as a diff.
-# -DGAME=... -DDATA=... -DSCRIPTS="a.txt|b.txt" (-DEXPECTED=file | -DREPLAY=ON)
+# -DGAME=... -DDATA=... -DSCRIPTS="a.txt|b.txt" (-DEXPECTED=file | -DREPLAY=ON) [-DSEED=N, 1]
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
+if(NOT DEFINED SEED)
+  set(SEED 1)
+endif()
 # A folder of this run's own: two runs of one test at once (repeats, two ctest calls on one build
 # tree) never share a save store.
 string(RANDOM LENGTH 10 run)
@@ -13,7 +16,7 @@ function(run_chain data result)
   file(REMOVE_RECURSE "${data}")
   set(all "")
   foreach(script ${scripts})
-    execute_process(COMMAND "${GAME}" --headless --seed 1 --data-dir "${data}" --script "${script}"
+    execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --data-dir "${data}" --script "${script}"
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "${script} failed (${rc}):\n${err}")
