@@ -1,14 +1,17 @@
-// noodlefarm: the game window, or the headless runner with the automation console.
+// noodlefarm: the game window, or the headless runner with the automation console, or a
+// subcommand (noodlefarm --help lists them).
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/DemoScene.h"
 #include "engine/app/Application.h"
+#include "engine/storage/DataDirectory.h"
 #include "game/core/SavedCatalogue.h"
 #include "game/core/UserData.h"
 #include "game/presentation/SoundDevice.h"
 #include "scene/GameScene.h"
+#include "tools/savejson/SaveCommand.h"
 
 namespace {
 void BuildGame(nf::Application& app) {
@@ -20,15 +23,12 @@ void BuildGame(nf::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv, argv + argc);
   nf::Options options;
-  if (auto error = nf::Options::Parse(args, options)) {
-    std::cerr << *error << "\n" << nf::Options::Usage("noodlefarm");
-    return 2;
-  }
-  if (options.help) {
-    std::cout << nf::Options::Usage("noodlefarm");
-    return 0;
+  if (auto done = nf::Options::Parse({argv, argv + argc}, options, std::cout, std::cerr))
+    return *done;
+  if (options.command == "save") {
+    const std::string dir = options.dataDir.empty() ? nf::DefaultDataDirectory() : options.dataDir;
+    return RunSaveCommand(options.save, dir, std::cout, std::cerr);
   }
   options.audioRoot = NF_AUDIO_ROOT;
   nf::Application app(std::move(options));

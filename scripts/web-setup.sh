@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 tests=0
 [ "${1:-}" = "--tests" ] && tests=1
 packages=(emscripten dpkg-dev gcc libc6-dev make tcl cmake ninja-build pkg-config
-  python3-fonttools vorbis-tools nlohmann-json3-dev libglm-dev libstb-dev fonts-wqy-microhei)
+  python3-fonttools vorbis-tools nlohmann-json3-dev libglm-dev libstb-dev libcli11-dev fonts-wqy-microhei)
 if [ $tests -eq 1 ]; then
   packages+=(chromium)
   command -v npm >/dev/null 2>&1 || packages+=(npm)

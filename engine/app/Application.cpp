@@ -22,6 +22,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/StoreLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextMesh.h"
@@ -68,6 +69,8 @@ Application::Application(Options options) : options_(std::move(options)) {
   if (options_.clock) Clock::Set(*options_.clock);
   SetCurrentDataDirectory(options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir);
   store_ = OpenStore(CurrentDataDirectory());
+  // Held for the whole session: `noodlefarm save set` and `import` refuse to write under it.
+  storeLock_ = StoreLock::Shared(CurrentDataDirectory());
   // Sounds end on the game's real clock, so a headless run (no device) ends them in step.
   const NullAudioDevice::Clock clock = [] { return Time::unscaledTime(); };
   if (options_.headless) {

@@ -22,6 +22,7 @@ namespace nf {
 class GlContext;
 class Renderer;
 class AudioDevice;
+class StoreLock;
 
 class Application : public Console::Host {
  public:
@@ -72,6 +73,7 @@ class Application : public Console::Host {
 
   Options options_;
   Defaults defaults_;
+  std::unique_ptr<StoreLock> storeLock_;  // released after the store's last flush
   std::shared_ptr<KeyValueStore> store_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Scene> scene_;

@@ -1,72 +1,142 @@
 #include "engine/app/Options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
-#include <cstdint>
 #include <limits>
+#include <sstream>
 
 namespace nf {
+namespace {
 
-std::string Options::Usage(const std::string& program) {
-  return "Usage: " + program +
-         " [options]\n"
-         "  --headless        no window and no sound; fixed 1/60 s frames as fast as the CPU "
-         "allows\n"
-         "  --script FILE     run automation console commands from FILE (- for standard input)\n"
-         "  --seed N          fix every random draw\n"
-         "  --data-dir DIR    keep the save store in DIR instead of the user's data folder\n"
-         "  --lang ja|zh      text set: Japanese or the default (Chinese)\n"
-         "  --frames N        quit after N frames\n"
-         "  --clock TIME      start the device clock at TIME, e.g. 2026-06-01T10:00:00+09:00\n"
-         "  --demo            the engine's demo scene instead of the game\n"
-         "  --help            this text\n"
-         "Headless without --script or --frames reads console commands from standard input.\n";
+// "--script --headless" names no file: an option is never taken as another option's value.
+const CLI::Validator kNotAnOption(
+    [](const std::string& v) {
+      return v.starts_with("--") ? "needs a value, not the option " + v : std::string();
+    },
+    "");
+
+// A whole number that fits a uint64_t. CLI11's own conversion takes "-1" as 2^64-1 and
+// saturates a longer number; a seed or a count given wrong must be an error instead.
+CLI::Validator WholeNumber(uint64_t max) {
+  return CLI::Validator(
+      [max](const std::string& v) {
+        uint64_t n = 0;
+        const char* end = v.data() + v.size();
+        auto [p, ec] = std::from_chars(v.data(), end, n);
+        if (ec != std::errc() || p != end || v.empty())
+          return "needs a whole number from 0 to " + std::to_string(max) + ", not " + v;
+        if (n > max) return "takes at most " + std::to_string(max) + ", not " + v;
+        return std::string();
+      },
+      "");
 }
 
-std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& o) {
-  auto value = [&](size_t& i) -> const std::string* {
-    return i + 1 < args.size() ? &args[++i] : nullptr;
+const CLI::Validator kClockTime(
+    [](const std::string& v) {
+      return Clock::Parse(v) ? std::string()
+                             : "needs a time such as 2026-06-01T10:00:00+09:00, not " + v;
+    },
+    "");
+
+void DeclareSave(CLI::App& app, Options& o) {
+  CLI::App* save = app.add_subcommand("save", "read or edit the saved game in the data folder")
+                       ->require_subcommand(1);
+  save->footer("--data-dir DIR may come before or after save; without it, the user's data folder.");
+  save->parse_complete_callback([&o] { o.command = "save"; });
+  SaveCommand& s = o.save;
+  auto action = [&](const char* name, const char* description) {
+    CLI::App* sub = save->add_subcommand(name, description);
+    sub->parse_complete_callback([&s, name] { s.action = name; });
+    return sub;
   };
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--demo") {
-      o.demo = true;
-    } else if (a == "--script" || a == "--data-dir" || a == "--lang" || a == "--seed" ||
-               a == "--frames" || a == "--clock") {
-      const std::string* v = value(i);
-      // "--script --headless" names no file: an option is never taken as a value.
-      if (!v || v->empty() || v->starts_with("--")) return a + " needs a value";
-      if (a == "--script") o.script = *v;
-      if (a == "--data-dir") o.dataDir = *v;
-      if (a == "--clock") {
-        o.clock = Clock::Parse(*v);
-        if (!o.clock) return "--clock needs a time such as 2026-06-01T10:00:00+09:00, not " + *v;
-      }
-      if (a == "--lang") {
-        if (*v != "ja" && *v != "zh") return "--lang takes ja or zh, not " + *v;
-        o.lang = *v;
-      }
-      if (a == "--seed" || a == "--frames") {
-        uint64_t n = 0;
-        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-        if (ec != std::errc() || p != v->data() + v->size())
-          return a + " needs a non-negative whole number, not " + *v;
-        // Frames are run in a 32-bit count; a larger one would wrap into "no limit".
-        if (a == "--frames" && n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-          return "--frames takes at most 2147483647, not " + *v;
-        if (a == "--seed")
-          o.seed = n;
-        else
-          o.frames = static_cast<long>(n);
-      }
-    } else {
-      return "unknown option " + a;
-    }
+  action("dump", "print every entry, records and dates decoded")
+      ->add_flag("--json", s.json, "the whole store as JSON (what export writes)");
+  CLI::App* get = action("get", "print one entry, decoded (its default when never written)");
+  get->add_option("KEY", s.key, "the saved key")->required();
+  get->add_flag("--raw", s.raw, "the stored form, as it is");
+  CLI::App* set = action("set", "write one entry (refused while a game runs on the store)");
+  set->add_option("KEY", s.key, "the saved key")->required();
+  set->add_option("VALUE", s.value, "in the form get prints (a record or date as its JSON)")
+      ->required();
+  set->add_flag("--raw", s.raw, "VALUE is the stored form (a string entry's exact text)");
+  action("export", "write the whole store as JSON")
+      ->add_option("FILE", s.file, "the JSON file to write")
+      ->required();
+  action("import", "replace every entry with a JSON file's (refused while a game runs)")
+      ->add_option("FILE", s.file, "a file written by export")
+      ->required();
+}
+
+// Every option and subcommand, in the order --help shows them.
+void Declare(CLI::App& app, Options& o) {
+  app.add_flag("--headless", o.headless,
+               "no window and no sound; fixed 1/60 s frames as fast as the CPU allows");
+  app.add_option("--script", o.script,
+                 "run automation console commands from FILE (- for standard input)")
+      ->type_name("FILE")
+      ->check(kNotAnOption);
+  app.add_option("--seed", o.seed, "fix every random draw")
+      ->type_name("N")
+      ->check(WholeNumber(std::numeric_limits<uint64_t>::max()));
+  app.add_option("--data-dir", o.dataDir,
+                 "keep the save store in DIR instead of the user's data folder")
+      ->type_name("DIR")
+      ->check(kNotAnOption);
+  app.add_option("--lang", o.lang, "text set: Japanese or the default (Chinese)")
+      ->type_name("ja|zh")
+      ->check(CLI::IsMember({"ja", "zh"}).description(""));
+  // Frames are run in a 32-bit count; a larger one would wrap into "no limit".
+  app.add_option("--frames", o.frames, "quit after N frames (at most 2147483647)")
+      ->type_name("N")
+      ->check(WholeNumber(std::numeric_limits<int32_t>::max()));
+  app.add_option_function<std::string>(
+         "--clock", [&o](const std::string& v) { o.clock = Clock::Parse(v); },
+         "start the device clock at TIME, e.g. 2026-06-01T10:00:00+09:00")
+      ->type_name("TIME")
+      ->check(kClockTime);
+  app.add_flag("--demo", o.demo, "the engine's demo scene instead of the game");
+  DeclareSave(app, o);
+  app.footer("Headless without --script or --frames reads console commands from standard input.");
+}
+
+void Build(CLI::App& app, Options& o) {
+  app.name("noodlefarm");
+  app.description("noodlefarm: the game window, the headless runner, or a subcommand");
+  app.set_help_flag("-h,--help", "this text (also after a subcommand)");
+  // The game's options may follow a subcommand: noodlefarm save dump --data-dir DIR.
+  app.fallthrough();
+  app.get_formatter()->column_width(24);
+  Declare(app, o);
+}
+
+}  // namespace
+
+std::optional<int> Options::Parse(const std::vector<std::string>& args, Options& options,
+                                  std::ostream& out, std::ostream& err) {
+  CLI::App app;
+  Options parsed;
+  Build(app, parsed);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp& help) {
+    app.exit(help, out, err);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    app.exit(e, out, err);
+    return 2;
   }
+  parsed.audioRoot = options.audioRoot;
+  options = std::move(parsed);
   return std::nullopt;
+}
+
+std::string Options::Help() {
+  CLI::App app;
+  Options unused;
+  Build(app, unused);
+  return app.help();
 }
 
 }  // namespace nf

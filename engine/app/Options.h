@@ -1,13 +1,25 @@
 #pragma once
-// The executable's command line.
+// The executable's command line: the game's options and its subcommands, declared once in
+// Options.cpp (which generates --help from the same declarations).
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/device/Clock.h"
 
 namespace nf {
+
+// noodlefarm save ACTION ...: reads or edits the saved game instead of playing.
+struct SaveCommand {
+  std::string action;  // dump, get, set, export or import
+  std::string key;     // get, set
+  std::string value;   // set
+  std::string file;    // export, import
+  bool json = false;   // dump: the whole store as JSON
+  bool raw = false;    // get, set: the stored form instead of the decoded one
+};
 
 struct Options {
   bool headless = false;
@@ -17,14 +29,20 @@ struct Options {
   std::string lang;                     // "ja" or "zh"; empty: the system language
   long frames = -1;                     // run this many frames, then quit (-1: until closed)
   std::optional<Clock::Setting> clock;  // the device clock's start; headless has its own
-  bool help = false;
-  bool demo = false;  // the engine's demo scene instead of the game
+  bool demo = false;                    // the engine's demo scene instead of the game
   // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.
   std::string audioRoot;
 
-  // Parses argv; on a bad argument returns the message to print (and exit non-zero).
-  static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
-  static std::string Usage(const std::string& program);
+  std::string command;  // the subcommand given ("save"); empty to play
+  SaveCommand save;
+
+  // Parses argv (args[0] is the program). Returns the exit code when the program is done: 0
+  // after --help (printed to `out`), 2 after a bad argument (its message and a hint to `err`).
+  // Nothing when the program goes on with `options` filled in.
+  static std::optional<int> Parse(const std::vector<std::string>& args, Options& options,
+                                  std::ostream& out, std::ostream& err);
+  // What --help prints.
+  static std::string Help();
 };
 
 }  // namespace nf

@@ -399,16 +399,37 @@ Attempt SqliteKeyValueStore::Db::Load(std::map<std::string, Value>& entries) {
 SqliteKeyValueStore::SqliteKeyValueStore() : db_(std::make_unique<Db>()) {}
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& dataDir) {
-  if (dataDir.empty()) {
-    Log::Write("KeyValueStore: no data folder (no home folder; give --data-dir)");
-    return nullptr;
-  }
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Make(const std::string& dataDir) {
   std::string dir = dataDir;
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore());
   store->dir_ = dir;
   store->path_ = dir + "/" + FileName;
+  return store;
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Read(const std::string& dataDir,
+                                                               std::string& error) {
+  auto store = Make(dataDir);
+  struct stat st {};
+  if (stat(store->path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "no save store in " + store->dir_ + " (" + store->path_ + " is not a file)";
+    return nullptr;
+  }
+  Attempt a = store->db_->ReadOnly(store->path_, store->entries_);
+  if (a.outcome != Outcome::Ok) {
+    error = store->path_ + " cannot be read (" + a.reason + ")";
+    return nullptr;
+  }
+  return store;
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& dataDir) {
+  if (dataDir.empty()) {
+    Log::Write("KeyValueStore: no data folder (no home folder; give --data-dir)");
+    return nullptr;
+  }
+  auto store = Make(dataDir);
   std::string reason;
   if (store->OpenWritable(true, reason)) return store;
 

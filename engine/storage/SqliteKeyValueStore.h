@@ -24,6 +24,10 @@ class SqliteKeyValueStore : public KeyValueStore {
   // Flush() tries to open it for writing again, writing everything once it can. Returns nullptr
   // only without a folder to use.
   static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& dataDir);
+  // Reads dataDir/FileName without creating, moving or writing anything (for a tool that only
+  // looks); nullptr with the reason in `error` when there is no readable store there. Its
+  // Flush() then opens the file as Open would, so keep it for reading.
+  static std::unique_ptr<SqliteKeyValueStore> Read(const std::string& dataDir, std::string& error);
 
   ~SqliteKeyValueStore() override;
   SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -44,6 +48,7 @@ class SqliteKeyValueStore : public KeyValueStore {
  private:
   struct Db;
   SqliteKeyValueStore();
+  static std::unique_ptr<SqliteKeyValueStore> Make(const std::string& dataDir);
   // Opens the file for writing; with `load`, its entries become the memory's.
   bool OpenWritable(bool load, std::string& reason);
 

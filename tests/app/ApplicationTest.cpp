@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/StoreLock.h"
 #include "tests/storage/TestSupport.h"
 
 namespace nf {
@@ -44,6 +45,21 @@ TEST(Application, APauseStopsGameTimeUntilTheResumeAndFlushesWhatItWrote) {
   app.Resume();
   app.RunFrames(1);
   EXPECT_EQ(counter.frames, 4);
+}
+
+TEST(Application, HoldsTheStoreLockForItsWholeSession) {
+  test::TempDir dir;
+  test::LogCapture quiet;
+  std::string error;
+  {
+    Options options;
+    options.headless = true;
+    options.dataDir = dir.Path();
+    Application app(options);
+    EXPECT_FALSE(StoreLock::TryExclusive(dir.Path(), error));
+    EXPECT_NE(error.find("a game is running"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(StoreLock::TryExclusive(dir.Path(), error)) << error;
 }
 
 }  // namespace

@@ -1,17 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/app/Options.h"
 
 namespace nf {
 namespace {
 
+struct Outcome {
+  std::optional<int> exit;
+  std::string out, err;
+};
+
+Outcome ParseArgs(std::vector<std::string> args, Options& o) {
+  args.insert(args.begin(), "noodlefarm");
+  std::ostringstream out, err;
+  const auto exit = Options::Parse(args, o, out, err);
+  return {exit, out.str(), err.str()};
+}
+
 TEST(Options, ParsesEveryOption) {
   Options o;
-  ASSERT_FALSE(Options::Parse(
-      {"noodlefarm", "--headless", "--script", "s.txt", "--seed", "42", "--data-dir", "/tmp/x",
-       "--lang", "ja", "--frames", "600", "--clock", "2026-06-01T10:00:00+09:00"},
-      o));
+  o.audioRoot = "kept";
+  const Outcome r = ParseArgs(
+      {"--headless", "--script", "s.txt", "--seed", "42", "--data-dir", "/tmp/x", "--lang", "ja",
+       "--frames", "600", "--clock", "2026-06-01T10:00:00+09:00", "--demo"},
+      o);
+  ASSERT_FALSE(r.exit) << r.err;
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.demo);
   EXPECT_EQ(o.script, "s.txt");
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -19,17 +37,123 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.frames, 600);
   ASSERT_TRUE(o.clock);
   EXPECT_EQ(o.clock->utcTicks, Clock::TicksFromCivil({2026, 6, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(o.audioRoot, "kept");
+  EXPECT_TRUE(o.command.empty());
 }
 
-TEST(Options, RejectsBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"nf", "--lang", "fr"},           {"nf", "--seed"},
-      {"nf", "--frames", "ten"},        {"nf", "--fast"},
-      {"nf", "--clock", "tomorrow"},    {"nf", "--frames", "18446744073709551615"},
-      {"nf", "--frames", "2147483648"}, {"nf", "--script", "--headless"}};
-  for (const auto& args : bad) {
+TEST(Options, WithoutArgumentsPlaysWithTheDefaults) {
+  Options o;
+  ASSERT_FALSE(ParseArgs({}, o).exit);
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.seed);
+  EXPECT_EQ(o.frames, -1);
+  EXPECT_FALSE(o.clock);
+}
+
+// Each bad argument is an error naming what was wrong, exit 2, and leaves the options as they
+// were (a half-parsed command line never runs).
+TEST(Options, RejectsBadArgumentsWithAMessage) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--lang", "fr"}, "--lang"},
+      {{"--seed"}, "--seed"},
+      {{"--seed", "-1"}, "not -1"},
+      {{"--seed", "18446744073709551616"}, "18446744073709551616"},
+      {{"--frames", "ten"}, "not ten"},
+      {{"--frames", "1e10"}, "1e10"},
+      {{"--frames", "-1"}, "not -1"},
+      {{"--frames", "18446744073709551615"}, "at most 2147483647"},
+      {{"--frames", "2147483648"}, "at most 2147483647"},
+      {{"--fast"}, "--fast"},
+      {{"--clock", "tomorrow"}, "2026-06-01T10:00:00+09:00"},
+      {{"--script", "--headless"}, "--headless"},
+      {{"--data-dir", "--demo"}, "--demo"},
+      {{"save"}, "subcommand"},
+      {{"save", "get"}, "KEY"},
+      {{"save", "set", "KEY_COIN_AMOUNT"}, "VALUE"},
+      {{"save", "dump", "extra"}, "extra"},
+      {{"save", "export"}, "FILE"},
+      {{"save", "wipe"}, "subcommand"},
+      {{"save", "get", "K", "--json"}, "--json"},
+  };
+  for (const auto& [args, needle] : bad) {
     Options o;
-    EXPECT_TRUE(Options::Parse(args, o).has_value()) << args[1];
+    const Outcome r = ParseArgs(args, o);
+    EXPECT_EQ(r.exit, 2) << args[0];
+    EXPECT_NE(r.err.find(needle), std::string::npos) << args[0] << ": " << r.err;
+    EXPECT_TRUE(o.command.empty() && !o.headless && o.frames == -1) << args[0];
+  }
+}
+
+TEST(Options, TheLargestValuesThatFitAreTaken) {
+  Options o;
+  ASSERT_FALSE(ParseArgs({"--frames", "2147483647", "--seed", "18446744073709551615"}, o).exit);
+  EXPECT_EQ(o.frames, 2147483647);
+  EXPECT_EQ(o.seed, 18446744073709551615u);
+}
+
+TEST(Options, HelpPrintsTheGeneratedTextAndExitsZero) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"--headless", "--help"}}) {
+    Options o;
+    const Outcome r = ParseArgs(args, o);
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, Options::Help());
+    EXPECT_TRUE(r.err.empty());
+  }
+  const std::string help = Options::Help();
+  for (const char* name : {"--headless", "--script", "--seed", "--data-dir", "--lang", "--frames",
+                           "--clock", "--demo", "--help", "save"})
+    EXPECT_NE(help.find(name), std::string::npos) << name;
+  Options o;
+  const Outcome sub = ParseArgs({"save", "set", "--help"}, o);
+  EXPECT_EQ(sub.exit, 0);
+  EXPECT_NE(sub.out.find("--raw"), std::string::npos) << sub.out;
+}
+
+// The README shows the real --help; a new option must be shown there too.
+TEST(Options, TheReadmeShowsTheGeneratedHelp) {
+  std::ifstream f(NF_README);
+  ASSERT_TRUE(f) << NF_README;
+  const std::string readme(std::istreambuf_iterator<char>(f), {});
+  const std::string intro = "$ build/noodlefarm --help\n";
+  const size_t start = readme.find(intro);
+  ASSERT_NE(start, std::string::npos);
+  const size_t from = start + intro.size();
+  EXPECT_EQ(readme.substr(from, readme.find("```", from) - from), Options::Help());
+}
+
+TEST(Options, SaveSubcommands) {
+  struct Case {
+    std::vector<std::string> args;
+    SaveCommand expected;
+    std::string dataDir;
+  };
+  const std::vector<Case> cases = {
+      {{"save", "dump"}, {"dump", "", "", "", false, false}, ""},
+      {{"save", "dump", "--json", "--data-dir", "d"}, {"dump", "", "", "", true, false}, "d"},
+      {{"--data-dir", "d", "save", "get", "KEY_COIN_AMOUNT"},
+       {"get", "KEY_COIN_AMOUNT", "", "", false, false},
+       "d"},
+      {{"save", "get", "--raw", "K"}, {"get", "K", "", "", false, true}, ""},
+      {{"save", "set", "K", "-5"}, {"set", "K", "-5", "", false, false}, ""},
+      {{"save", "set", "K", "{\"a\": 1}", "--raw"},
+       {"set", "K", "{\"a\": 1}", "", false, true},
+       ""},
+      {{"save", "export", "out.json"}, {"export", "", "", "out.json", false, false}, ""},
+      {{"save", "import", "in.json"}, {"import", "", "", "in.json", false, false}, ""},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    const Outcome r = ParseArgs(c.args, o);
+    ASSERT_FALSE(r.exit) << c.args[1] << ": " << r.err;
+    EXPECT_EQ(o.command, "save");
+    EXPECT_EQ(o.save.action, c.expected.action);
+    EXPECT_EQ(o.save.key, c.expected.key);
+    EXPECT_EQ(o.save.value, c.expected.value);
+    EXPECT_EQ(o.save.file, c.expected.file);
+    EXPECT_EQ(o.save.json, c.expected.json);
+    EXPECT_EQ(o.save.raw, c.expected.raw);
+    EXPECT_EQ(o.dataDir, c.dataDir);
   }
 }
 

@@ -49,6 +49,7 @@ TEST(SaveJson, AMalformedDocumentChangesNothing) {
   std::string error;
   for (const char* text :
        {R"({"entries": {"a": {"type": "int", "value": 3000000000}}})",
+        R"({"entries": {"a": {"type": "int", "value": 18446744073709551615}}})",
         R"({"entries": {"a": {"type": "bool", "value": true}}})",
         R"({"entries": {"a": {"type": "string", "base64": "@"}}})", R"({"other": 1})"}) {
     EXPECT_FALSE(SaveJson::Import(nlohmann::json::parse(text), store, error)) << text;

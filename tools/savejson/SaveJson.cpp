@@ -1,10 +1,12 @@
 #include "tools/savejson/SaveJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <set>
 
+#include "engine/core/Utf8.h"
 #include "engine/device/Clock.h"
 #include "game/core/Base64.h"
 #include "game/core/NrbfReader.h"
@@ -26,25 +28,34 @@ bool IsUtf8(const std::string& s) {
   }
 }
 
+constexpr const char* kKinds[] = {"Unspecified", "Utc", "Local"};
+
 json DateJson(const DateTime& d) {
   const nf::Clock::Civil c = nf::Clock::CivilFromTicks(d.Ticks());
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", c.year, c.month, c.day,
                 c.hour, c.minute, c.second, static_cast<long long>(c.subSecondTicks));
-  static const char* kinds[] = {"Unspecified", "Utc", "Local"};
-  return {{"date", text}, {"kind", kinds[static_cast<int>(d.Kind())]}};
+  return {{"date", text}, {"kind", kKinds[static_cast<int>(d.Kind())]}};
 }
 
-json Decoded(const std::string& key, const std::string& text) {
-  if (key == UserData::InteruptionTime.Key()) {
+bool IsBase2Date(const std::string& key) { return key == UserData::InteruptionTime.Key(); }
+
+bool IsDecimalDate(const std::string& key) {
+  static const std::set<std::string> keys = {UserData::TimeOfPushedHouseAdButton.Key(),
+                                             "KEY_BONUS_GAME", "Key_next_date_reward",
+                                             "KEY_SO_PEC_SI_AL_OP_PHO"};
+  return keys.count(key) != 0;
+}
+
+}  // namespace
+
+json SaveJson::Decode(const std::string& key, const std::string& text) {
+  if (IsBase2Date(key)) {
     const auto binary = PrefsUtility::DecodeBase2(text);
     const auto date = binary ? DateTime::FromBinary(*binary) : std::nullopt;
     return date ? DateJson(*date) : json();
   }
-  static const std::set<std::string> decimalDates = {UserData::TimeOfPushedHouseAdButton.Key(),
-                                                     "KEY_BONUS_GAME", "Key_next_date_reward",
-                                                     "KEY_SO_PEC_SI_AL_OP_PHO"};
-  if (decimalDates.count(key)) {
+  if (IsDecimalDate(key)) {
     const auto date = PrefsUtility::DecodeDate(text);
     return date ? DateJson(*date) : json();
   }
@@ -83,6 +94,83 @@ json Decoded(const std::string& key, const std::string& text) {
           {"library", graph->Root()->library}};
 }
 
+namespace {
+
+std::optional<DateTime> DateFromJson(const json& v) {
+  if (!v.is_object() || !v.contains("date") || !v["date"].is_string()) return std::nullopt;
+  const std::string text = v["date"].get<std::string>();
+  nf::Clock::Civil c;
+  long long fraction = 0;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%7lld%n", &c.year, &c.month, &c.day,
+                  &c.hour, &c.minute, &c.second, &fraction, &used) != 7 ||
+      static_cast<size_t>(used) != text.size() || c.month < 1 || c.month > 12 || c.day < 1 ||
+      c.day > 31 || c.hour > 23 || c.minute > 59 || c.second > 59 || fraction < 0)
+    return std::nullopt;
+  c.subSecondTicks = fraction;
+  const int64_t ticks = nf::Clock::TicksFromCivil(c);
+  if (nf::Clock::CivilFromTicks(ticks) != c) return std::nullopt;  // 31 February and the like
+  const std::string kind = v.value("kind", "");
+  for (int k = 0; k < 3; ++k)
+    if (kind == kKinds[k]) return DateTime(ticks, static_cast<DateTimeKind>(k));
+  return std::nullopt;
+}
+
+bool Int32Of(const json& v, int32_t& out) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned() ? v.get<uint64_t>() > std::numeric_limits<int32_t>::max()
+                             : v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+                                   v.get<int64_t>() > std::numeric_limits<int32_t>::max())
+    return false;
+  out = v.get<int32_t>();
+  return true;
+}
+
+bool Int32Member(const json& v, const char* name, int32_t& out) {
+  return v.contains(name) && Int32Of(v[name], out);
+}
+
+std::optional<std::string> RecordFromJson(const json& v) {
+  const std::string kind = v.value("record", "");
+  if (kind == "FieldData") {
+    FieldData r;
+    if (Int32Member(v, "fieldStatus", r.fieldStatus) &&
+        Int32Member(v, "landAmount", r.landAmount) &&
+        Int32Member(v, "currentPrice", r.currentPrice))
+      return PrefsUtility::Serialize(r);
+  } else if (kind == "LandData") {
+    LandData r;
+    int32_t status = 0, seed = 0;
+    if (Int32Member(v, "landId", r.landId) && Int32Member(v, "landStatus", status) &&
+        Int32Member(v, "seedType", seed)) {
+      r.landStatus = static_cast<LandStatus>(status);
+      r.seedType = static_cast<FieldType>(seed);
+      return PrefsUtility::Serialize(r);
+    }
+  } else if (kind == "StoreData") {
+    StoreData r;
+    if (Int32Member(v, "storeStatus", r.storeStatus) &&
+        Int32Member(v, "storeLevel", r.storeLevel) &&
+        Int32Member(v, "currentPrice", r.currentPrice) && Int32Member(v, "coinGet", r.coinGet) &&
+        Int32Member(v, "coinCount", r.coinCount) && Int32Member(v, "speedLevel", r.speedLevel))
+      return PrefsUtility::Serialize(r);
+  } else if (kind == "Dictionary" && v.contains("entries") && v["entries"].is_object()) {
+    std::map<std::string, int32_t> dict;
+    for (const auto& [k, item] : v["entries"].items())
+      if (!Int32Of(item, dict[k])) return std::nullopt;
+    return PrefsUtility::Serialize(dict);
+  } else if (kind == "List" && v.contains("items") && v["items"].is_array()) {
+    const json& items = v["items"];
+    if (std::all_of(items.begin(), items.end(), [](const json& i) { return i.is_string(); }))
+      return PrefsUtility::Serialize(items.get<std::vector<std::string>>());
+    std::vector<int32_t> ints;
+    for (const json& item : items)
+      if (!Int32Of(item, ints.emplace_back())) return std::nullopt;
+    return PrefsUtility::Serialize(ints);
+  }
+  return std::nullopt;
+}
+
 json FloatJson(float v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
@@ -109,6 +197,70 @@ bool FloatFromJson(const json& v, float& out) {
 
 }  // namespace
 
+std::optional<std::string> SaveJson::Encode(const std::string& key, const json& decoded,
+                                            std::string& error) {
+  if (IsBase2Date(key) || IsDecimalDate(key)) {
+    const auto date = DateFromJson(decoded);
+    if (date)
+      return IsBase2Date(key) ? PrefsUtility::EncodeBase2(date->ToBinary())
+                              : PrefsUtility::EncodeDate(*date);
+    error = "\"" + key +
+            "\" takes a date such as {\"date\": \"2026-06-01T10:00:00.0000000\", "
+            "\"kind\": \"Local\"}";
+    return std::nullopt;
+  }
+  if (decoded.is_object() && decoded.contains("record")) {
+    if (auto text = RecordFromJson(decoded)) return text;
+    error =
+        "not a record as get prints one (FieldData, LandData, StoreData, Dictionary or List "
+        "with every member a 32-bit integer)";
+    return std::nullopt;
+  }
+  error = "not a record or a date";
+  return std::nullopt;
+}
+
+json SaveJson::Shown(const std::string& key, const nf::KeyValueStore::Value& value) {
+  if (const auto* i = std::get_if<int32_t>(&value)) return *i;
+  if (const auto* f = std::get_if<float>(&value)) return FloatJson(*f);
+  const std::string& text = std::get<std::string>(value);
+  if (json decoded = Decode(key, text); !decoded.is_null()) return decoded;
+  return nf::EscapeInvalidUtf8(text);
+}
+
+std::optional<nf::KeyValueStore::Value> SaveJson::FromShown(const std::string& key,
+                                                            const json& shown,
+                                                            const nf::KeyValueStore::Value* current,
+                                                            std::string& error) {
+  int32_t i = 0;
+  float f = 0;
+  const bool isInt =
+      current ? std::holds_alternative<int32_t>(*current) : shown.is_number_integer();
+  const bool isFloat = current ? std::holds_alternative<float>(*current) : shown.is_number();
+  if (isInt) {
+    if (Int32Of(shown, i)) return i;
+    error = "\"" + key + "\" holds a 32-bit integer (-2147483648 to 2147483647)";
+    return std::nullopt;
+  }
+  if (isFloat) {
+    if (FloatFromJson(shown, f)) return f;
+    error = "\"" + key + "\" holds a number";
+    return std::nullopt;
+  }
+  const auto* text = current ? std::get_if<std::string>(current) : nullptr;
+  const bool encoded = IsBase2Date(key) || IsDecimalDate(key) ||
+                       (text && !Decode(key, *text).is_null()) ||
+                       (shown.is_object() && shown.contains("record"));
+  if (encoded) {
+    auto stored = Encode(key, shown, error);
+    if (!stored) return std::nullopt;
+    return *stored;
+  }
+  if (shown.is_string()) return shown.get<std::string>();
+  error = "\"" + key + "\" holds text: give it as it is or as a JSON string";
+  return std::nullopt;
+}
+
 json SaveJson::Export(const nf::KeyValueStore& store) {
   json entries = json::object();
   for (const auto& [key, value] : store.Entries()) {
@@ -122,7 +274,7 @@ json SaveJson::Export(const nf::KeyValueStore& store) {
       const auto bytes = std::span(reinterpret_cast<const uint8_t*>(s.data()), s.size());
       entry = IsUtf8(s) ? json{{"type", "string"}, {"value", s}}
                         : json{{"type", "string"}, {"base64", Base64::Encode(bytes)}};
-      if (json decoded = Decoded(key, s); !decoded.is_null()) entry["decoded"] = decoded;
+      if (json decoded = Decode(key, s); !decoded.is_null()) entry["decoded"] = decoded;
     }
     entries[key] = entry;
   }
@@ -139,10 +291,9 @@ bool SaveJson::Import(const json& document, nf::KeyValueStore& store, std::strin
     const std::string type = entry.is_object() ? entry.value("type", "") : "";
     const json value = entry.is_object() ? entry.value("value", json()) : json();
     float f = 0;
-    if (type == "int" && value.is_number_integer() &&
-        value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-        value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-      parsed[key] = value.get<int32_t>();
+    int32_t i = 0;
+    if (type == "int" && Int32Of(value, i)) {
+      parsed[key] = i;
     } else if (type == "float" && FloatFromJson(value, f)) {
       parsed[key] = f;
     } else if (type == "string" && value.is_string()) {
