@@ -16,9 +16,15 @@
 namespace nf {
 namespace {
 constexpr const char* CloseSprite = "house_ad_close";
+constexpr const char* TimerSprite = "house_ad_timer";
+constexpr const char* BadgeSprite = "house_ad_badge";
+constexpr const char* ActionSprite = "house_ad_action";
 constexpr Vec2 PanelSize{HouseAdCreative::PanelWidth, HouseAdCreative::PanelHeight};
+constexpr Vec2 BannerSize{HouseAdCreative::BannerWidth, HouseAdCreative::BannerHeight};
+constexpr Vec2 ClosePosition{210.f, 400.f};
 const Color Cream{1.f, 0.95f, 0.82f, 1.f};
 const Color Soy{0.36f, 0.18f, 0.08f, 1.f};
+const Color White{1.f, 1.f, 1.f, 1.f};
 
 GameObject& Widget(Scene& scene, const std::string& name, Transform& parent, Vec2 size,
                    Vec2 position) {
@@ -30,9 +36,9 @@ GameObject& Widget(Scene& scene, const std::string& name, Transform& parent, Vec
 }
 
 Label& Text(Scene& scene, const std::string& name, Transform& parent, const std::string& text,
-            float fontSize, Vec2 position, Color color) {
-  Label& label = Widget(scene, name, parent, {PanelSize.x - 40.f, fontSize * 1.6f}, position)
-                     .AddComponent<Label>();
+            float fontSize, Vec2 position, Color color, float width = PanelSize.x - 40.f) {
+  Label& label =
+      Widget(scene, name, parent, {width, fontSize * 1.6f}, position).AddComponent<Label>();
   label.text = text;
   label.fontSize = fontSize;
   label.color = color;
@@ -50,6 +56,54 @@ void PaintPlainPanel(Image& im) {
       Image::Gradient(0, h, {1.f, 0.8f, 0.45f, 1.f}, {0.95f, 0.45f, 0.2f, 1.f}));
 }
 
+void PaintPlainBanner(Image& im) {
+  im.Shape(
+      [&](Vec2 p) {
+        return Image::RoundRect(p, {0, 0}, BannerSize, 0);
+      },
+      Image::Gradient(0, BannerSize.y, {1.f, 0.93f, 0.8f, 1.f}, {0.98f, 0.84f, 0.62f, 1.f}));
+  const float h = BannerSize.y;
+  im.Shape(
+      [&](Vec2 p) {
+        return Image::RoundRect(p, {10, 10}, {h - 10, h - 10}, 14);
+      },
+      Image::Gradient(10, h - 10, {1.f, 0.8f, 0.45f, 1.f}, {0.95f, 0.45f, 0.2f, 1.f}));
+}
+
+// The grey circle the interstitial counts down in until its close button shows.
+void PaintTimer(Image& im) {
+  im.Shape([](Vec2 p) { return Image::Circle(p, {32, 32}, 30); }, Color{0.f, 0.f, 0.f, 0.55f});
+}
+
+// The "Ad" mark every ad surface carries.
+void PaintBadge(Image& im) {
+  im.Shape(
+      [](Vec2 p) {
+        return Image::RoundRect(p, {1, 1}, {35, 23}, 5);
+      },
+      Color{0.98f, 0.78f, 0.15f, 1.f});
+}
+
+// The banner's button: a green pill.
+void PaintAction(Image& im) {
+  im.Shape(
+      [](Vec2 p) {
+        return Image::RoundRect(p, {2, 2}, {118, 50}, 24);
+      },
+      Image::Gradient(2, 50, {0.35f, 0.8f, 0.3f, 1.f}, {0.16f, 0.58f, 0.16f, 1.f}));
+}
+
+GameObject& AdBadge(Scene& scene, Transform& parent, Vec2 position) {
+  GameObject& badge = Widget(scene, "adBadge", parent, {36.f, 24.f}, position);
+  badge.AddComponent<Sprite>().spriteName = BadgeSprite;
+  Label& mark = badge.AddComponent<Label>();
+  mark.text = "Ad";
+  mark.fontSize = 17.f;
+  mark.color = Soy;
+  mark.raycastTarget = false;
+  return badge;
+}
+
 void PaintClose(Image& im) {
   im.Shape([](Vec2 p) { return Image::Circle(p, {32, 32}, 30); }, Color{0.f, 0.f, 0.f, 0.7f});
   for (const auto& ends :
@@ -61,10 +115,16 @@ void PaintClose(Image& im) {
 // Seconds of the device clock: a headless run steps it with its frames, so no run waits in real
 // time; in a window it follows the wall clock. Game time would not do: the game stands still
 // under a full-screen ad.
-WaitUntilTrue WaitDeviceSeconds(float seconds) {
-  const int64_t until =
-      Clock::UtcNowTicks() + std::llround(static_cast<double>(seconds) * Clock::TicksPerSecond);
+int64_t DeviceTicksAfter(float seconds) {
+  return Clock::UtcNowTicks() + std::llround(static_cast<double>(seconds) * Clock::TicksPerSecond);
+}
+
+WaitUntilTrue WaitDeviceTicks(int64_t until) {
   return WaitUntil([until] { return Clock::UtcNowTicks() >= until; });
+}
+
+WaitUntilTrue WaitDeviceSeconds(float seconds) {
+  return WaitDeviceTicks(DeviceTicksAfter(seconds));
 }
 
 Routine Later(std::function<void()> callback) {
@@ -82,6 +142,15 @@ HouseAdMediation::HouseAdMediation(Scene& scene, HouseAdSettings settings, House
   BuildOverlay(rewardedView_, RewardedName, RewardedCloseName, rewarded, rewardedSlot_);
   countdown_ = &Text(scene_, RewardedCountdownName, rewardedView_.root->transform(), "", 40.f,
                      {0.f, -300.f}, Cream);
+  // The seconds until the interstitial's close button, where the button will appear.
+  GameObject& timer = Widget(scene_, InterstitialCountdownName, interstitialView_.root->transform(),
+                             {64.f, 64.f}, ClosePosition);
+  timer.AddComponent<Sprite>().spriteName = TimerSprite;
+  Label& seconds = timer.AddComponent<Label>();
+  seconds.fontSize = 30.f;
+  seconds.color = White;
+  seconds.raycastTarget = false;
+  closeCountdown_ = &seconds;
 }
 
 HouseAdMediation::~HouseAdMediation() {
@@ -96,7 +165,14 @@ void HouseAdMediation::RegisterSprites() const {
   if (!SpriteLibrary::Has(creative_.panelSprite))
     SpriteLibrary::Register(creative_.panelSprite, PanelSize.x, PanelSize.y,
                             creative_.paintPanel ? creative_.paintPanel : PaintPlainPanel);
+  if (!SpriteLibrary::Has(creative_.bannerSprite))
+    SpriteLibrary::Register(creative_.bannerSprite, BannerSize.x, BannerSize.y,
+                            creative_.paintBanner ? creative_.paintBanner : PaintPlainBanner);
   if (!SpriteLibrary::Has(CloseSprite)) SpriteLibrary::Register(CloseSprite, 64, 64, PaintClose);
+  if (!SpriteLibrary::Has(TimerSprite)) SpriteLibrary::Register(TimerSprite, 64, 64, PaintTimer);
+  if (!SpriteLibrary::Has(BadgeSprite)) SpriteLibrary::Register(BadgeSprite, 36, 24, PaintBadge);
+  if (!SpriteLibrary::Has(ActionSprite))
+    SpriteLibrary::Register(ActionSprite, 120, 52, PaintAction);
 }
 
 void HouseAdMediation::BuildOverlay(Overlay& overlay, const char* name, const char* closeName,
@@ -118,8 +194,9 @@ void HouseAdMediation::BuildOverlay(Overlay& overlay, const char* name, const ch
   Text(scene_, "title", panel.transform(), creative_.title, 64.f, {0.f, 270.f}, Cream)
       .outlineWidth = 3.f;
   Text(scene_, "tagline", panel.transform(), creative_.tagline, 30.f, {0.f, 190.f}, Soy);
+  AdBadge(scene_, panel.transform(), {-PanelSize.x / 2 + 38.f, PanelSize.y / 2 - 30.f});
 
-  GameObject& close = Widget(scene_, closeName, root.transform(), {64.f, 64.f}, {210.f, 400.f});
+  GameObject& close = Widget(scene_, closeName, root.transform(), {64.f, 64.f}, ClosePosition);
   close.AddComponent<Sprite>().spriteName = CloseSprite;
   close.AddComponent<Button>().onClick.Subscribe(
       this, &overlay, [this, &callbacks, &slot, &overlay] { Close(slot, callbacks, overlay); });
@@ -151,11 +228,38 @@ void HouseAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition)
   GameObject& root = scene_.CreateObject(BannerName);
   root.AddComponent<Canvas>().sortingOrder = BannerSortingOrder;
   GameObject& strip = scene_.CreateObject("strip", &root.transform());
+  // Its rect first: the creative is placed in it.
+  RectTransform::Of(strip);
   strip.AddComponent<Sprite>();
-  Label& label = strip.AddComponent<Label>();
-  label.text = creative_.title;
-  label.fontSize = 34.f;
-  label.color = Soy;
+  // The creative keeps its layout whatever the strip's height: SizeBanner scales it.
+  GameObject& creative = scene_.CreateObject("creative", &strip.transform());
+  RectTransform& rt = RectTransform::Of(creative);
+  rt.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+  rt.SetPivot({0.5f, 0.f});
+  rt.SetSizeDelta(BannerSize);
+  rt.SetAnchoredPosition({0.f, 0.f});
+  Transform& at = creative.transform();
+  Widget(scene_, "art", at, BannerSize, {0.f, 0.f}).AddComponent<Sprite>().spriteName =
+      creative_.bannerSprite;
+  // Texts start right of the icon square and stop short of the button.
+  const float textLeft = BannerSize.y + 6.f, textWidth = BannerSize.x - textLeft - 150.f;
+  const float textX = -BannerSize.x / 2 + textLeft + textWidth / 2;
+  Label& title =
+      Text(scene_, "bannerTitle", at, creative_.title, 28.f, {textX, 14.f}, Soy, textWidth);
+  title.alignment.h = HAlign::Left;
+  Label& tagline =
+      Text(scene_, "bannerTagline", at, creative_.tagline, 19.f, {textX, -17.f}, Soy, textWidth);
+  tagline.alignment.h = HAlign::Left;
+  tagline.wrap = false;
+  GameObject& action =
+      Widget(scene_, "bannerAction", at, {120.f, 52.f}, {BannerSize.x / 2 - 76.f, 0.f});
+  action.AddComponent<Sprite>().spriteName = ActionSprite;
+  Label& caption = action.AddComponent<Label>();
+  caption.text = creative_.callToAction;
+  caption.fontSize = 24.f;
+  caption.color = White;
+  caption.raycastTarget = false;
+  AdBadge(scene_, at, {-BannerSize.x / 2 + 20.f, BannerSize.y / 2 - 14.f});
   SizeBanner(root, false);
   root.SetActive(false);
   banners_[adUnitId] = &root;
@@ -175,8 +279,10 @@ void HouseAdMediation::SizeBanner(GameObject& banner, bool adaptive) {
   RectTransform& rt = RectTransform::Of(Strip(banner));
   rt.SetAnchors({0.f, 0.f}, {1.f, 0.f});
   rt.SetPivot({0.5f, 0.f});
-  rt.SetSizeDelta({0.f, adaptive ? AdaptiveBannerHeight : FixedBannerHeight});
+  const float height = adaptive ? AdaptiveBannerHeight : FixedBannerHeight;
+  rt.SetSizeDelta({0.f, height});
   rt.SetAnchoredPosition({0.f, 0.f});
+  Strip(banner).transform().children().front()->localScale = Vec3(height / BannerSize.y);
 }
 
 void HouseAdMediation::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
@@ -264,6 +370,7 @@ bool HouseAdMediation::IsInterstitialReady(const std::string& adUnitId) const {
 void HouseAdMediation::ShowInterstitial(const std::string& adUnitId) {
   if (!BeginShow(interstitialSlot_, interstitial, adUnitId)) return;
   interstitialView_.close->SetActive(false);
+  closeCountdown_->gameObject().SetActive(true);
   interstitialView_.root->SetActive(true);
   Start(InterstitialShowing(interstitialSlot_.shows));
 }
@@ -271,8 +378,16 @@ void HouseAdMediation::ShowInterstitial(const std::string& adUnitId) {
 Routine HouseAdMediation::InterstitialShowing(int show) {
   co_await NextFrame();
   interstitial.OnAdDisplayed(Info(interstitialSlot_));
-  co_await WaitDeviceSeconds(settings_.interstitialCloseDelay);
-  if (interstitialSlot_.shows == show) interstitialView_.close->SetActive(true);
+  // Counted down in whole seconds, each number shown until the clock passes it.
+  const int64_t until = DeviceTicksAfter(settings_.interstitialCloseDelay);
+  for (int64_t left = until - Clock::UtcNowTicks(); left > 0; left = until - Clock::UtcNowTicks()) {
+    const int64_t seconds = (left + Clock::TicksPerSecond - 1) / Clock::TicksPerSecond;
+    SetText(closeCountdown_, std::to_string(seconds));
+    co_await WaitDeviceTicks(until - (seconds - 1) * Clock::TicksPerSecond);
+    if (interstitialSlot_.shows != show) co_return;
+  }
+  closeCountdown_->gameObject().SetActive(false);
+  interstitialView_.close->SetActive(true);
 }
 
 void HouseAdMediation::LoadRewardedAd(const std::string& adUnitId) {
@@ -300,7 +415,7 @@ Routine HouseAdMediation::RewardedShowing(int show) {
     co_await WaitDeviceSeconds(1.f);
     if (rewardedSlot_.shows != show) co_return;  // closed early: no reward
   }
-  if (Label* l = countdown_.Get()) l->text = "Reward earned";
+  if (Label* l = countdown_.Get()) l->text = creative_.rewardEarned;
   rewarded.OnAdReceivedReward({"reward", 1}, info);
 }
 

@@ -4,11 +4,13 @@
 // set chance; a ready ad can be made to fail to show; draws come from nf::Random, so a seed replays
 // them. Its waits run on the device clock (nf::Clock), which a headless run steps with its frames.
 //
-//   interstitial — a full-screen panel; its close button appears after a few seconds
-//                  (the game stands still under it, so game time would never get there)
+//   interstitial — a full-screen panel; its close button appears after a few seconds, counted
+//                  down where it will appear (the game stands still under it, so game time
+//                  would never get there)
 //   rewarded     — a full-screen panel counting down seconds; the reward is reported
 //                  only when the countdown ends, and its close button closes it at any time
-//   banner       — a strip across the bottom of the 540 x 960 canvas
+//   banner       — a strip across the bottom of the 540 x 960 canvas: icon, title, tagline and a
+//                  button, marked "Ad" as real ones are
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +34,7 @@ class HouseAdMediation : public AdMediation {
   static constexpr const char* BannerName = "HouseAdBanner";
   static constexpr const char* InterstitialName = "HouseAdInterstitial";
   static constexpr const char* InterstitialCloseName = "HouseAdInterstitialClose";
+  static constexpr const char* InterstitialCountdownName = "HouseAdInterstitialCountdown";
   static constexpr const char* RewardedName = "HouseAdRewarded";
   static constexpr const char* RewardedCloseName = "HouseAdRewardedClose";
   static constexpr const char* RewardedCountdownName = "HouseAdRewardedCountdown";
@@ -110,7 +113,7 @@ class HouseAdMediation : public AdMediation {
   bool initialised_ = false;
   Slot interstitialSlot_, rewardedSlot_;
   Overlay interstitialView_, rewardedView_;
-  Handle<Label> countdown_;
+  Handle<Label> countdown_, closeCountdown_;
   std::map<std::string, Handle<GameObject>> banners_;
 };
 

@@ -66,7 +66,7 @@ inline constexpr LocalText Max{"MAX", "MAX"};
 // Over a hired worker: the barn (or hopper) it delivers to is full; it has no field to work.
 inline constexpr LocalText BarnFull{"そうこがいっぱい", "仓库满了"};
 inline constexpr LocalText NoFieldForStaff{"はたけがない", "没有空闲田地"};
-inline constexpr LocalText Ok{"OK", "OK"};
+inline constexpr LocalText Ok{"りょうかい", "确定"};
 
 // Area notices and the level-up popup.
 inline constexpr LocalText RanchLockTitle{"牧場エリア", "牧场"};
@@ -98,6 +98,10 @@ inline constexpr LocalText BarOpened{"ラーメン屋がオープン！\nタッ�
 inline constexpr LocalText BarPassOffer{"動画を見てすぐにラーメン屋へ！",
                                         "观看视频，\n马上去拉面店！"};
 inline constexpr LocalText WatchVideo{"動画を見る", "观看视频"};
+// The game's own house ad.
+inline constexpr LocalText HouseAdTagline{"育てて、作って、売ろう！", "种植、烹饪、开店卖面！"};
+inline constexpr LocalText HouseAdAction{"あそぶ", "去玩"};
+inline constexpr LocalText RewardEarned{"ごほうびゲット！", "奖励已获得！"};
 // {0}: the area the player came from.
 inline constexpr LocalText QuitBarQuestion{"本当に料理をやめますか？",
                                            "您想停止\n 烹饪进度并\n返回{0}吗？"};

@@ -1,12 +1,16 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/device/Language.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/ads/HouseAdArt.h"
 #include "game/core/DelayMethod.h"
+#include "game/core/Texts.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace {
@@ -91,8 +95,19 @@ TEST_F(AdManagerTest, TheGameStandsStillUnderAnInterstitialUntilItIsClosedByATap
   ASSERT_NE(Shown(House::InterstitialName), nullptr);
   EXPECT_EQ(Shown(House::InterstitialCloseName), nullptr);  // not closable yet
 
+  // The close button shows after three real seconds, counted down where it will appear.
   const double gameTime = nf::Time::time();
-  Run(3.1f);  // the close button shows after three real seconds
+  const auto countdown = [&] {
+    nf::GameObject* shown = Shown(House::InterstitialCountdownName);
+    return shown ? shown->GetComponent<nf::Label>()->text : std::string("hidden");
+  };
+  std::vector<std::string> counted{countdown()};
+  for (int second = 0; second < 3; ++second) {
+    Run(1.f);
+    counted.push_back(countdown());
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1", "hidden"}));
+  Run(0.1f);
   EXPECT_EQ(nf::Time::time(), gameTime);
   EXPECT_FALSE(ticker.fired);
   EXPECT_EQ(caller.closes, 0);
@@ -254,14 +269,63 @@ TEST_F(AdManagerTest, TheGamesHouseAdBringsItsTitleTaglineAndBowl) {
   house.CreateBanner("b", nf::AdMediation::BannerPosition::BottomCenter);
   const auto label = [&](const char* name) { return scene.Find(name)->GetComponent<nf::Label>(); };
   EXPECT_EQ(label("title")->text, "noodlefarm");
-  EXPECT_EQ(label("tagline")->text, "Grow it. Cook it. Serve it.");
-  EXPECT_EQ(label("strip")->text, "noodlefarm");
+  EXPECT_EQ(label("tagline")->text, Texts::HouseAdTagline.Get());
+  EXPECT_EQ(label("bannerTitle")->text, "noodlefarm");
+  EXPECT_EQ(label("bannerTagline")->text, Texts::HouseAdTagline.Get());
+  EXPECT_EQ(label("bannerAction")->text, Texts::HouseAdAction.Get());
   EXPECT_EQ(scene.Find("panel")->GetComponent<nf::Sprite>()->spriteName, "house_ad_noodles");
-  // The bowl's red where the plain card is orange.
+  // The bowl's red where the plain card is orange, on the panel and in the banner's icon.
   const nf::Image art = nf::SpriteLibrary::Paint(nf::SpriteLibrary::Find("house_ad_noodles"));
   const float unit = art.unit();
   const nf::Color bowl = art.At(static_cast<int>(230 * unit), static_cast<int>(520 * unit));
   EXPECT_GT(bowl.r, 2.f * bowl.g);
+  EXPECT_EQ(scene.Find("art")->GetComponent<nf::Sprite>()->spriteName, "house_ad_noodles_banner");
+  const nf::Image banner =
+      nf::SpriteLibrary::Paint(nf::SpriteLibrary::Find("house_ad_noodles_banner"));
+  const nf::Color icon =
+      banner.At(static_cast<int>(40 * banner.unit()), static_cast<int>(62 * banner.unit()));
+  EXPECT_GT(icon.r, 2.f * icon.g);
+}
+
+// The banner keeps its layout at either height: its creative is scaled into the strip, centred.
+TEST_F(AdManagerTest, TheBannersCreativeFillsTheStripAtEitherHeight) {
+  House house(scene, Quick(), NoodlefarmHouseAd());
+  house.CreateBanner("b", nf::AdMediation::BannerPosition::BottomCenter);
+  house.ShowBanner("b");
+  for (const auto& [adaptive, height] :
+       {std::pair{"false", House::FixedBannerHeight}, {"true", House::AdaptiveBannerHeight}}) {
+    SCOPED_TRACE(adaptive);
+    house.SetBannerExtraParameter("b", "adaptive_banner", adaptive);
+    const auto corners = [&](const char* name) {
+      return scene.Find(name)->GetComponent<nf::RectTransform>()->WindowCorners(540, 960);
+    };
+    const auto art = corners("art");
+    EXPECT_NEAR(art[0].y, 960.f, 0.01f);
+    EXPECT_NEAR(art[2].y, 960.f - height, 0.01f);
+    EXPECT_NEAR(art[2].x - art[0].x, 540.f * height / House::AdaptiveBannerHeight, 0.01f);
+    EXPECT_NEAR(art[0].x + art[2].x, 540.f, 0.01f);
+    // The button lies inside the strip, right of the texts.
+    const auto action = corners("bannerAction"), title = corners("bannerTitle");
+    EXPECT_GT(action[0].x, title[2].x);
+    EXPECT_LT(action[2].x, 540.f);
+    EXPECT_LT(action[0].y, 960.f);
+    EXPECT_GT(action[2].y, 960.f - height);
+  }
+}
+
+// What the ad surfaces and the notices' buttons say is in the player's language, not English.
+TEST_F(AdManagerTest, TheHouseAdsWordsAndOkAreInThePlayersLanguage) {
+  for (const char* lang : {"ja", "zh"}) {
+    SCOPED_TRACE(lang);
+    nf::Language::Override(lang);
+    const nf::HouseAdCreative ad = NoodlefarmHouseAd();
+    for (const std::string& words :
+         {ad.tagline, ad.callToAction, ad.rewardEarned, std::string(Texts::Ok.Get())}) {
+      EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](char c) { return std::isalpha(c); }))
+          << words;
+    }
+  }
+  nf::Language::Override("");
 }
 
 struct BadSetting {
