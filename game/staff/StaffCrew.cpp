@@ -56,6 +56,7 @@ void StaffCrew::AddStaff() {
   copy->SetActive(true);
   worker->storeOfFarmTrigger = storeOfFarmTrigger;
   worker->myCamera = myCamera;
+  worker->route = route;
   Wire(*worker);
   for (size_t i = 0; i < TheFieldGroupsList.size(); ++i) {
     if (!CanTake(i)) continue;

@@ -4,6 +4,7 @@
 // yet, and tell the barn window how many groups could still take one. Workers are never removed;
 // one hired while no group qualifies stands idle under its sign until the next start.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/core/ChangeEvent.h"
 #include "game/core/SavedValue.h"
 #include "game/core/SceneType.h"
+#include "game/core/WalkRoute.h"
 
 namespace nf {
 class Camera;
@@ -31,9 +33,11 @@ class StaffCrew : public nf::Behaviour {
   std::string staffBase;
   std::vector<nf::Handle<StaffWorker>> StaffList;
   std::vector<int> WasAssignTaskIdx;
-  // Given to every worker: the barn's drop point and the camera its signs turn to.
+  // Given to every worker: the barn's drop point, the camera its signs turn to and the way round
+  // the area's buildings.
   nf::Handle<nf::GameObject> storeOfFarmTrigger;
   nf::Handle<nf::Camera> myCamera;
+  std::shared_ptr<const WalkRoute> route;
 
   void AddStaff();
   void LoadStaff();

@@ -156,6 +156,8 @@ void StaffWorker::AtFieldTarget() {
 }
 
 void StaffWorker::Move(nf::Vec3 v) {
+  // Round the buildings on the way: toward the next corner, the last being the target itself.
+  if (route) v = follower_.Toward(*route, lastPosition, lastPosition + v) - lastPosition;
   const nf::Vec3 flat(v.x, 0.f, v.z);
   const float dt = nf::Time::deltaTime();
   const bool moving = glm::length(flat) > 0.1f && !isWaitingStore && relaxTime < 0.f;

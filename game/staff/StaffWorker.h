@@ -6,6 +6,7 @@
 // piles) and comes back; with no room at the destination it waits under a "barn full" sign.
 // Each area's worker gives its numbers and its errands; the field walk and the work are here.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/core/PlayerState.h"
 #include "game/core/SavedValue.h"
 #include "game/core/SceneType.h"
+#include "game/core/WalkRoute.h"
 
 namespace nf {
 class Camera;
@@ -79,6 +81,8 @@ class StaffWorker : public nf::Behaviour {
   // 0 to 2 seeding, 3 watering can, 4 sickle.
   std::vector<nf::Handle<nf::GameObject>> ToolList;
   nf::Handle<MainPlayer> stack;
+  // The way round the area's buildings; none walks straight.
+  std::shared_ptr<const WalkRoute> route;
 
   static constexpr float kBaseSpeed = 5.f;
   static constexpr float kSpeedPerLevel = 0.4f;
@@ -140,6 +144,7 @@ class StaffWorker : public nf::Behaviour {
   void Work();
   void FaceCamera(const nf::Handle<nf::GameObject>& sign);
 
+  RouteFollower follower_;
   const char* lastAnim_ = "";
   bool listening_ = false;
 };

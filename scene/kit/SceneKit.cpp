@@ -1,8 +1,12 @@
 #include "scene/kit/SceneKit.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +35,26 @@ nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& paren
     o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(1.f));
   }
   return o;
+}
+
+std::optional<Footprint> FootprintOf(nf::GameObject& building) {
+  // A library of its own: the renderer's is not there headless, and the files are small.
+  nf::ModelLibrary library;
+  Footprint f{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+              std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+  for (const nf::MeshRenderer* r : building.GetComponentsInChildren<nf::MeshRenderer>(true)) {
+    const nf::Model& model = library.Get(r->model);
+    if (model.placeholder) continue;
+    const nf::Vec3 lo = model.mesh.BoundsMin(), hi = model.mesh.BoundsMax();
+    for (int corner = 0; corner < 8; ++corner) {
+      const nf::Vec3 p = r->transform().TransformPoint(
+          nf::Vec3(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z));
+      f = {std::min(f.minX, p.x), std::max(f.maxX, p.x), std::min(f.minZ, p.z),
+           std::max(f.maxZ, p.z)};
+    }
+  }
+  if (f.minX > f.maxX) return std::nullopt;
+  return f;
 }
 
 void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,

@@ -3,11 +3,13 @@
 // its volume, a sun, widgets on the canvas and on the ground, and the price spot of what the
 // farmer buys by standing on it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "game/core/WalkRoute.h"
 
 namespace nf {
 class Label;
@@ -22,6 +24,9 @@ nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& m
 // `walkable`.
 nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,
                      nf::Vec3 size, nf::Color tint, bool walkable = false);
+// The ground the models of `building` and its children cover, from their meshes' bounds: what a
+// walker must go round. None when no model of it could be loaded.
+std::optional<Footprint> FootprintOf(nf::GameObject& building);
 // The area's sun and ambient fill.
 void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,
               float intensity, nf::Color ambient);

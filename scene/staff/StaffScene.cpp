@@ -1,5 +1,10 @@
 #include "scene/staff/StaffScene.h"
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,6 +25,7 @@
 #include "game/storage/NhaMayPhoMai.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/characters/WalkerBody.h"
+#include "scene/kit/SceneKit.h"
 
 namespace {
 
@@ -101,10 +107,15 @@ void RegisterWorkers() {
   });
 }
 
-// The manager at the area's root, with the area's groups in the order they were built.
+// How far from a building's walls workers walk round it.
+constexpr float kClearance = 1.f;
+
+// The manager at the area's root, with the area's groups in the order they were built and the
+// way round its barn and its `factories`.
 template <typename Manager>
 Manager& BuildManager(nf::Scene& s, nf::Transform& areaRoot, const char* name,
-                      const char* workerTemplate) {
+                      const char* workerTemplate,
+                      std::initializer_list<const char*> factories = {}) {
   RegisterWorkers();
   nf::GameObject& o = s.CreateObject(name, &areaRoot);
   auto& manager = o.AddComponent<Manager>();
@@ -114,13 +125,23 @@ Manager& BuildManager(nf::Scene& s, nf::Transform& areaRoot, const char* name,
     manager.TheFieldGroupsList.emplace_back(group);
   // Workers unload where the farmer does: the middle of the barn's drop zone.
   manager.storeOfFarmTrigger = Under(areaRoot, "centerOfZoneSendToBarn");
+  std::vector<Footprint> buildings;
+  auto add = [&](const char* building, const char* model) {
+    nf::Transform* at = areaRoot.Find(building);
+    nf::Transform* shape = at ? at->Find(model) : nullptr;
+    if (auto footprint = shape ? FootprintOf(shape->gameObject()) : std::nullopt)
+      buildings.push_back(*footprint);
+  };
+  add("Barn", "Model");
+  for (const char* factory : factories) add(factory, "Building");
+  manager.route = std::make_shared<const WalkRoute>(std::move(buildings), kClearance);
   return manager;
 }
 
 }  // namespace
 
 void BuildFarmStaff(nf::Scene& s, nf::Transform& farmRoot) {
-  auto& manager = BuildManager<StaffManager>(s, farmRoot, "StaffManager", kFarmStaff);
+  auto& manager = BuildManager<StaffManager>(s, farmRoot, "StaffManager", kFarmStaff, {"nhaMayMi"});
   manager.nhaMayTrigger = Under(farmRoot, "centerOfZoneSendToNhaMayMi");
   manager.vatMiGroup = Under(farmRoot, Tag::TriggerNhaMayMi);
   if (nf::GameObject* factory = Under(farmRoot, "nhaMayMi"))
@@ -128,7 +149,8 @@ void BuildFarmStaff(nf::Scene& s, nf::Transform& farmRoot) {
 }
 
 void BuildRanchStaff(nf::Scene& s, nf::Transform& ranchRoot) {
-  auto& manager = BuildManager<RanchStaffManager>(s, ranchRoot, "RanchStaffManager", kRanchStaff);
+  auto& manager = BuildManager<RanchStaffManager>(s, ranchRoot, "RanchStaffManager", kRanchStaff,
+                                                  {"nhaMayBo", "nhaMayPhoMai"});
   manager.nhaMayBoTrigger = Under(ranchRoot, "centerOfZoneSendToNhaMayBo");
   manager.nhaMayPhoMaiTrigger = Under(ranchRoot, "centerOfZoneSendToNhaMayPhoMai");
   manager.butterGroup = Under(ranchRoot, Tag::TriggerNhaMayBo);
