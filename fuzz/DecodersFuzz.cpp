@@ -2,7 +2,6 @@
 // never crash, hang or read out of bounds. Decoded records must encode and decode back alike.
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip<FieldData>(text);
   RoundTrip<LandData>(text);
   RoundTrip<StoreData>(text);
-  RoundTrip<std::map<std::string, int32_t>>(text);
+  RoundTrip<Dictionary<std::string, int32_t>>(text);
   RoundTrip<std::vector<int32_t>>(text);
   RoundTrip<std::vector<std::string>>(text);
   // The raw bytes as a stream, so the fuzzer need not learn Base64 to reach the reader.
   std::string error;
   (void)NrbfReader::Read({data, size}, error);
   RoundTrip<FieldData>(Base64::Encode({data, size}));
-  RoundTrip<std::map<std::string, int32_t>>(Base64::Encode({data, size}));
+  RoundTrip<Dictionary<std::string, int32_t>>(Base64::Encode({data, size}));
   // Time stamps and numbers.
   if (const auto date = PrefsUtility::DecodeDate(text)) (void)date->ToBinary();
   (void)PrefsUtility::DecodeBase2(text);

@@ -3,17 +3,17 @@
 // starting value), later reads return the copy in memory. Writes change only the copy; Save()
 // writes it back. A write also counts as the first read, so a setting written before it was
 // ever read is not replaced by the stored value (nor lost at the next save).
-#include <map>
 #include <utility>
 
 #include "game/core/ChangeEvent.h"
+#include "game/core/Dictionary.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/SavedCatalogue.h"
 
 template <typename T>
-constexpr bool IsStdMap = false;
+constexpr bool IsDictionary = false;
 template <typename K, typename V>
-constexpr bool IsStdMap<std::map<K, V>> = true;
+constexpr bool IsDictionary<Dictionary<K, V>> = true;
 
 template <typename T>
 class CachedSetting {
@@ -59,7 +59,7 @@ class CachedSetting {
   const char* Key() const { return key_; }
 
  private:
-  static constexpr bool IsDict = IsStdMap<T>;
+  static constexpr bool IsDict = IsDictionary<T>;
 
   // What Save() writes for a value.
   SavedCatalogue::Value StoredForm(const T& value) const {

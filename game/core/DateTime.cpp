@@ -13,20 +13,41 @@ constexpr int64_t TicksCeiling = 0x4000'0000'0000'0000;
 constexpr uint64_t KindUtc = 0x4000'0000'0000'0000;
 constexpr uint64_t KindLocal = 0x8000'0000'0000'0000;
 
+// The offset of a repeated local time's first pass: the one in force just before the clocks went
+// back (tried in half-hour steps, since some zones change by 30 minutes), which maps that instant
+// to the same wall-clock time. The second pass's offset when there is none.
+int64_t FirstPassOffset(int64_t localTicks) {
+  const int64_t second = nf::Clock::UtcOffsetAtLocal(localTicks);
+  constexpr int64_t step = 30 * 60 * nf::Clock::TicksPerSecond;
+  for (int k = 1; k <= 8; ++k) {
+    const int64_t offset = nf::Clock::UtcOffsetAtUtc(localTicks - second - k * step);
+    if (offset != second && nf::Clock::UtcOffsetAtUtc(localTicks - offset) == offset) return offset;
+  }
+  return second;
+}
+
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
                    DateTimeKind kind)
     : ticks_(nf::Clock::TicksFromCivil({year, month, day, hour, minute, second, 0})), kind_(kind) {}
 
-DateTime DateTime::Now() { return {nf::Clock::LocalNowTicks(), DateTimeKind::Local}; }
+DateTime DateTime::LocalAt(int64_t utcTicks) {
+  DateTime d(utcTicks + nf::Clock::UtcOffsetAtUtc(utcTicks), DateTimeKind::Local);
+  // A wall-clock time that happens twice reads back as its second pass unless marked.
+  d.firstPass_ = d.ticks_ - nf::Clock::UtcOffsetAtLocal(d.ticks_) != utcTicks;
+  return d;
+}
+
+DateTime DateTime::Now() { return LocalAt(nf::Clock::UtcNowTicks()); }
 
 DateTime DateTime::UtcNow() { return {nf::Clock::UtcNowTicks(), DateTimeKind::Utc}; }
 
 int64_t DateTime::ToBinary() const {
   switch (kind_) {
     case DateTimeKind::Local: {
-      int64_t stored = ticks_ - nf::Clock::UtcOffsetAtLocal(ticks_);
+      int64_t stored =
+          ticks_ - (firstPass_ ? FirstPassOffset(ticks_) : nf::Clock::UtcOffsetAtLocal(ticks_));
       // Just after 0001-01-01 with a positive offset the instant is negative; it wraps into the
       // top of the tick range, where no real date lies.
       if (stored < 0) stored += TicksCeiling;
@@ -48,6 +69,10 @@ std::optional<DateTime> DateTime::FromBinary(int64_t binary) {
     // Undo the wrap of ToBinary: no real instant lies within a day of the ceiling.
     if (ticks > TicksCeiling - nf::Clock::TicksPerDay) ticks -= TicksCeiling;
     const int64_t utc = std::clamp<int64_t>(ticks, 0, MaxTicks);
+    if (utc == ticks) {
+      DateTime local = LocalAt(utc);
+      if (local.ticks_ >= 0 && local.ticks_ <= MaxTicks) return local;
+    }
     ticks += nf::Clock::UtcOffsetAtUtc(utc);
     // Times just before year 1 wrap to the same time of day, as the platform does.
     if (ticks < 0) ticks += nf::Clock::TicksPerDay;
@@ -60,7 +85,10 @@ std::optional<DateTime> DateTime::FromBinary(int64_t binary) {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  return {ticks_ + std::llround(seconds * static_cast<double>(nf::Clock::TicksPerSecond)), kind_};
+  DateTime d(ticks_ + std::llround(seconds * static_cast<double>(nf::Clock::TicksPerSecond)),
+             kind_);
+  d.firstPass_ = firstPass_;
+  return d;
 }
 
 double DateTime::operator-(const DateTime& other) const {

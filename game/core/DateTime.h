@@ -1,6 +1,8 @@
 #pragma once
 // A point in time as the saved time stamps hold it: 100-ns ticks since 0001-01-01 and a kind.
-// Comparison and subtraction look at the ticks only, whatever the kinds.
+// Comparison and subtraction look at the ticks only, whatever the kinds. A local time read from
+// the clock (or from a stored instant) during the hour the clocks go back over remembers that
+// it is the first pass, so it is stored as the instant it was, not an hour later.
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,7 @@ class DateTime {
   // Empty when the ticks lie outside year 1 to 9999 (only an edited value can do that).
   static std::optional<DateTime> FromBinary(int64_t binary);
 
+  // Keeps the first-pass mark, as the platform does.
   DateTime AddSeconds(double seconds) const;
   // Seconds from other to this.
   double operator-(const DateTime& other) const;
@@ -37,8 +40,12 @@ class DateTime {
   constexpr auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
 
  private:
+  // The local time of a UTC instant.
+  static DateTime LocalAt(int64_t utcTicks);
+
   int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
+  bool firstPass_ = false;  // a repeated local hour, on the daylight-saving side
 };
 
 // Seconds as a countdown shows them: the span's two-digit minutes and seconds ("29:59"), with

@@ -1,7 +1,6 @@
 #pragma once
 // One entry of a cached dictionary setting, read and written like a value of its own
 // (0 or the given default when absent). Like the dictionary, it reaches the store at Save().
-#include <map>
 #include <string>
 
 #include "game/core/CachedSetting.h"
@@ -10,7 +9,7 @@
 template <typename K, typename V>
 class DictEntry {
  public:
-  DictEntry(CachedSetting<std::map<K, V>>& dict, K entry, V def = V{})
+  DictEntry(CachedSetting<Dictionary<K, V>>& dict, K entry, V def = V{})
       : dict_(dict), entry_(std::move(entry)), default_(def) {}
   DictEntry(const DictEntry&) = delete;
 
@@ -18,14 +17,14 @@ class DictEntry {
     return DictionaryExtensions::GetValueOrDefault(&dict_.Get(), entry_, default_);
   }
   DictEntry& operator=(V value) {
-    std::map<K, V> next = dict_.Get();
-    next[entry_] = value;
+    Dictionary<K, V> next = dict_.Get();
+    next.Set(entry_, value);
     dict_ = std::move(next);
     return *this;
   }
 
  private:
-  CachedSetting<std::map<K, V>>& dict_;
+  CachedSetting<Dictionary<K, V>>& dict_;
   K entry_;
   V default_;
 };

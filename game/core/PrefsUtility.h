@@ -95,7 +95,7 @@ class PrefsUtility {
     SaveObject(key, list);
   }
   template <typename K, typename V>
-  static void SaveDict(const std::string& key, const std::map<K, V>& dict) {
+  static void SaveDict(const std::string& key, const Dictionary<K, V>& dict) {
     SaveObject(key, dict);
   }
   template <typename T>
@@ -103,8 +103,8 @@ class PrefsUtility {
     return LoadObject<std::vector<T>>(key).value_or(std::vector<T>{});
   }
   template <typename K, typename V>
-  static std::map<K, V> LoadDict(const std::string& key) {
-    return LoadObject<std::map<K, V>>(key).value_or(std::map<K, V>{});
+  static Dictionary<K, V> LoadDict(const std::string& key) {
+    return LoadObject<Dictionary<K, V>>(key).value_or(Dictionary<K, V>{});
   }
 
   // The buffer a stream is written into: 256 bytes, doubled until the stream fits.

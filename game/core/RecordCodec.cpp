@@ -119,21 +119,6 @@ const NrbfObject* ListItems(const NrbfGraph& g, const std::string& listName, int
   return array;
 }
 
-// A valid bucket count for the platform's reader: 3, then the next prime at least double.
-int32_t HashSize(size_t count) {
-  const auto isPrime = [](int32_t n) {
-    for (int32_t d = 2; d * d <= n; ++d)
-      if (n % d == 0) return false;
-    return true;
-  };
-  int32_t size = 3;
-  while (static_cast<size_t>(size) < count) {
-    size *= 2;
-    while (!isPrime(size)) ++size;
-  }
-  return size;
-}
-
 }  // namespace
 
 std::vector<uint8_t> RecordCodec::Encode(const FieldData& r) {
@@ -167,7 +152,7 @@ std::vector<uint8_t> RecordCodec::Encode(const StoreData& r) {
       {r.storeStatus, r.storeLevel, r.currentPrice, r.coinGet, r.coinCount, r.speedLevel});
 }
 
-std::vector<uint8_t> RecordCodec::Encode(const std::map<std::string, int32_t>& dict) {
+std::vector<uint8_t> RecordCodec::Encode(const Dictionary<std::string, int32_t>& dict) {
   const SystemNames& n = Names();
   constexpr int32_t comparerId = 2, pairsId = 3;
   NrbfWriter w;
@@ -178,9 +163,9 @@ std::vector<uint8_t> RecordCodec::Encode(const std::map<std::string, int32_t>& d
   if (!dict.empty())
     members.push_back({"KeyValuePairs", NrbfBinaryType::SystemClass, {}, n.pairArray});
   w.SystemClassWithMembersAndTypes(RootId, n.dictionary, members);
-  w.WriteInt32(static_cast<int32_t>(dict.size()));  // version: one per entry added
+  w.WriteInt32(dict.Version());
   w.Reference(comparerId);
-  w.WriteInt32(dict.empty() ? 0 : HashSize(dict.size()));
+  w.WriteInt32(dict.HashSize());
   if (!dict.empty()) w.Reference(pairsId);
   w.SystemClassWithMembersAndTypes(comparerId, n.comparer, {});
   if (!dict.empty()) {
@@ -264,30 +249,38 @@ bool RecordCodec::Decode(const NrbfGraph& g, StoreData& out, std::string& error)
          Int32Member(*o, "speedLevel", out.speedLevel, error);
 }
 
-bool RecordCodec::Decode(const NrbfGraph& g, std::map<std::string, int32_t>& out,
+bool RecordCodec::Decode(const NrbfGraph& g, Dictionary<std::string, int32_t>& out,
                          std::string& error) {
   const SystemNames& n = Names();
   const NrbfObject* root = g.Root();
   if (!IsSystemClass(root, n.dictionary))
     return Fail(error, "the stream holds no " + BareTypeName(n.dictionary));
-  out.clear();
+  int32_t version = 0, hashSize = 0;
+  if (!Int32Member(*root, "Version", version, error) ||
+      !Int32Member(*root, "HashSize", hashSize, error))
+    return false;
+  if (hashSize < 0) return Fail(error, "the dictionary's HashSize is negative");
+  std::vector<std::pair<std::string, int32_t>> entries;
   const NrbfValue* pairs = root->Member("KeyValuePairs");
-  if (!pairs || pairs->kind == NrbfValue::Kind::Null) return true;
-  const NrbfObject* array = g.Resolve(*pairs);
-  if (!array || array->kind != NrbfObject::Kind::Array)
-    return Fail(error, "the dictionary's pairs are not an array");
-  for (const NrbfValue& element : array->values) {
-    const NrbfObject* pair = g.Resolve(element);
-    if (!IsSystemClass(pair, n.pair)) return Fail(error, "a dictionary entry is not a pair");
-    const NrbfValue* key = pair->Member("key");
-    const NrbfObject* text = key ? g.Resolve(*key) : nullptr;
-    if (!text || text->kind != NrbfObject::Kind::String)
-      return Fail(error, "a dictionary key is not a string");
-    int32_t value = 0;
-    if (!Int32Member(*pair, "value", value, error)) return false;
-    if (!out.emplace(text->text, value).second)
-      return Fail(error, "the dictionary holds the key \"" + text->text + "\" twice");
+  if (pairs && pairs->kind != NrbfValue::Kind::Null) {
+    const NrbfObject* array = g.Resolve(*pairs);
+    if (!array || array->kind != NrbfObject::Kind::Array)
+      return Fail(error, "the dictionary's pairs are not an array");
+    for (const NrbfValue& element : array->values) {
+      const NrbfObject* pair = g.Resolve(element);
+      if (!IsSystemClass(pair, n.pair)) return Fail(error, "a dictionary entry is not a pair");
+      const NrbfValue* key = pair->Member("key");
+      const NrbfObject* text = key ? g.Resolve(*key) : nullptr;
+      if (!text || text->kind != NrbfObject::Kind::String)
+        return Fail(error, "a dictionary key is not a string");
+      int32_t value = 0;
+      if (!Int32Member(*pair, "value", value, error)) return false;
+      entries.emplace_back(text->text, value);
+    }
   }
+  auto dict = Dictionary<std::string, int32_t>::Restore(version, hashSize, std::move(entries));
+  if (!dict) return Fail(error, "the dictionary holds a key twice");
+  out = std::move(*dict);
   return true;
 }
 

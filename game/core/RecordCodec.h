@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Dictionary.h"
 #include "game/core/FieldData.h"
 #include "game/core/LandData.h"
 #include "game/core/NrbfGraph.h"
@@ -17,7 +18,7 @@ class RecordCodec {
   static std::vector<uint8_t> Encode(const FieldData& record);
   static std::vector<uint8_t> Encode(const LandData& record);
   static std::vector<uint8_t> Encode(const StoreData& record);
-  static std::vector<uint8_t> Encode(const std::map<std::string, int32_t>& dict);
+  static std::vector<uint8_t> Encode(const Dictionary<std::string, int32_t>& dict);
   static std::vector<uint8_t> Encode(const std::vector<int32_t>& list);
   static std::vector<uint8_t> Encode(const std::vector<std::string>& list);
 
@@ -25,7 +26,7 @@ class RecordCodec {
   static bool Decode(const NrbfGraph& graph, FieldData& out, std::string& error);
   static bool Decode(const NrbfGraph& graph, LandData& out, std::string& error);
   static bool Decode(const NrbfGraph& graph, StoreData& out, std::string& error);
-  static bool Decode(const NrbfGraph& graph, std::map<std::string, int32_t>& out,
+  static bool Decode(const NrbfGraph& graph, Dictionary<std::string, int32_t>& out,
                      std::string& error);
   static bool Decode(const NrbfGraph& graph, std::vector<int32_t>& out, std::string& error);
   static bool Decode(const NrbfGraph& graph, std::vector<std::string>& out, std::string& error);

@@ -231,7 +231,7 @@ class UserData {
                                                   &OnChangeMuteBGMSetting};
   inline static CachedSetting<bool> IsVibrate{"IS_VIBRATE_KEY", true, &OnChangeVibrateSetting};
   inline static CachedSetting<int32_t> PlayCount{"PLAY_COUNT_KEY", 0};
-  inline static CachedSetting<std::map<std::string, int32_t>> HighScoreDict{"HIGH_SCORE_KEY", {}};
+  inline static CachedSetting<Dictionary<std::string, int32_t>> HighScoreDict{"HIGH_SCORE_KEY", {}};
   inline static DictEntry<std::string, int32_t> HighScore{HighScoreDict, "1"};
   inline static CachedSetting<DateTime> TimeOfPushedHouseAdButton{
       "TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY", DateTime(2000, 1, 1, 16, 32, 0, DateTimeKind::Local)};

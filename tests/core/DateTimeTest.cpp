@@ -73,6 +73,38 @@ TEST_F(DateTimeTest, LocalFollowsDaylightSaving) {
   EXPECT_EQ(DateTime::FromBinary(summer.ToBinary())->Ticks(), summer.Ticks());
 }
 
+// 2026-10-25 in Berlin: 03:00 CEST goes back to 02:00 CET, so 02:30 happens at 00:30 and at
+// 01:30 UTC. The clock's "now" and an instant read back keep which pass it was.
+TEST_F(DateTimeTest, TheRepeatedAutumnHourKeepsItsInstant) {
+  Zone("Europe/Berlin");
+  nf::Clock::SetStepped(true);
+  const uint64_t mask = Bit62 - 1;
+  for (const int64_t utc : {nf::Clock::TicksFromCivil({2026, 10, 25, 0, 30, 0, 0}),
+                            nf::Clock::TicksFromCivil({2026, 10, 25, 1, 30, 0, 0}),
+                            nf::Clock::TicksFromCivil({2026, 10, 25, 0, 59, 59, 9999999}),
+                            nf::Clock::TicksFromCivil({2026, 3, 29, 0, 59, 0, 0}),
+                            nf::Clock::TicksFromCivil({2026, 7, 1, 10, 0, 0, 0})}) {
+    nf::Clock::Set({utc, std::nullopt});
+    const DateTime now = DateTime::Now();
+    EXPECT_EQ(static_cast<uint64_t>(now.ToBinary()) & mask, static_cast<uint64_t>(utc)) << utc;
+    const auto back = DateTime::FromBinary(now.ToBinary());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Ticks(), now.Ticks());
+    EXPECT_EQ(back->ToBinary(), now.ToBinary()) << "read back and stored again";
+  }
+  // A minute later on the first pass is still the first pass.
+  const int64_t first = nf::Clock::TicksFromCivil({2026, 10, 25, 0, 30, 0, 0});
+  nf::Clock::Set({first, std::nullopt});
+  EXPECT_EQ(static_cast<uint64_t>(DateTime::Now().AddSeconds(60).ToBinary()) & mask,
+            static_cast<uint64_t>(first + 60 * nf::Clock::TicksPerSecond));
+  // Both passes read 02:30 on the wall clock; a wall-clock time given without an instant is the
+  // second pass, as the platform reads one.
+  const DateTime wall(2026, 10, 25, 2, 30, 0, DateTimeKind::Local);
+  EXPECT_EQ(static_cast<uint64_t>(wall.ToBinary()) & mask,
+            static_cast<uint64_t>(nf::Clock::TicksFromCivil({2026, 10, 25, 1, 30, 0, 0})));
+  nf::Clock::Reset();
+}
+
 TEST_F(DateTimeTest, LocalTimesBeforeTheZonesOffsetWrapAndComeBack) {
   Zone("JST-9");
   const DateTime early(Hour, DateTimeKind::Local);  // 0001-01-01 01:00, before 09:00 UTC

@@ -14,7 +14,7 @@ std::optional<T> DecodeBytes(const std::vector<uint8_t>& bytes, std::string* err
   return PrefsUtility::Deserialize<T>(Base64::Encode(bytes), error);
 }
 
-using Dict = std::map<std::string, int32_t>;
+using Dict = Dictionary<std::string, int32_t>;
 
 TEST(NrbfReader, AcceptsAnyLibraryNameAndNamespace) {
   StreamBytes s;

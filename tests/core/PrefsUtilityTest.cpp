@@ -47,10 +47,10 @@ TEST_F(PrefsUtilityTest, TheDefaultExactlyWhenAbsent) {
   EXPECT_TRUE(PrefsUtility::LoadList<int32_t>("list").empty());
   EXPECT_TRUE((PrefsUtility::LoadDict<std::string, int32_t>("dict").empty()));
   PrefsUtility::SaveList("list", std::vector<int32_t>{3, 1});
-  PrefsUtility::SaveDict("dict", std::map<std::string, int32_t>{{"k", 2}});
+  PrefsUtility::SaveDict("dict", Dictionary<std::string, int32_t>{{"k", 2}});
   EXPECT_EQ(PrefsUtility::LoadList<int32_t>("list"), (std::vector<int32_t>{3, 1}));
   EXPECT_EQ((PrefsUtility::LoadDict<std::string, int32_t>("dict")),
-            (std::map<std::string, int32_t>{{"k", 2}}));
+            (Dictionary<std::string, int32_t>{{"k", 2}}));
 }
 
 TEST_F(PrefsUtilityTest, Base2Digits) {

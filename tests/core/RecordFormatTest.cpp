@@ -106,7 +106,7 @@ TEST(RecordFormat, EmptyDictionaryHasNoPairArray) {
   expected.I32(0).U8(0x09).I32(2).I32(0);  // Version, MemberReference to the comparer, HashSize
   expected.U8(0x04).I32(2).Str(ComparerName).I32(0);
   expected.End();
-  EXPECT_EQ(RecordCodec::Encode(std::map<std::string, int32_t>{}), expected.bytes);
+  EXPECT_EQ(RecordCodec::Encode(Dictionary<std::string, int32_t>{}), expected.bytes);
 }
 
 TEST(RecordFormat, OneEntryDictionary) {
@@ -135,11 +135,11 @@ TEST(RecordFormat, OneEntryDictionary) {
   expected.U8(0x04).I32(-4).Str(PairName).I32(2).Str("key").Str("value").U8(1).U8(0).U8(8);
   expected.U8(0x06).I32(5).Str("1").I32(250);
   expected.End();
-  EXPECT_EQ(RecordCodec::Encode(std::map<std::string, int32_t>{{"1", 250}}), expected.bytes);
+  EXPECT_EQ(RecordCodec::Encode(Dictionary<std::string, int32_t>{{"1", 250}}), expected.bytes);
 }
 
 TEST(RecordFormat, LaterPairsReuseTheFirstPairsMetadata) {
-  const auto bytes = RecordCodec::Encode(std::map<std::string, int32_t>{{"a", 1}, {"b", 2}});
+  const auto bytes = RecordCodec::Encode(Dictionary<std::string, int32_t>{{"a", 1}, {"b", 2}});
   StreamBytes second;
   second.U8(0x01).I32(-6).I32(-4).U8(0x06).I32(7).Str("b").I32(2).End();
   ASSERT_GE(bytes.size(), second.bytes.size());
@@ -164,8 +164,8 @@ TEST(RecordFormat, Base64CoversTheWholePaddedBuffer) {
                           [](uint8_t b) { return b == 0; }));
 
   // A dictionary too big for 256 bytes doubles the buffer.
-  std::map<std::string, int32_t> big;
-  for (int i = 0; i < 40; ++i) big["entry" + std::to_string(i)] = i;
+  Dictionary<std::string, int32_t> big;
+  for (int i = 0; i < 40; ++i) big.Set("entry" + std::to_string(i), i);
   const size_t buffer = PrefsUtility::PaddedSize(RecordCodec::Encode(big).size());
   ASSERT_GT(buffer, 256u);
   EXPECT_EQ(PrefsUtility::Serialize(big).size(), 4 * ((buffer + 2) / 3));
@@ -175,13 +175,13 @@ TEST(RecordFormat, EveryKindRoundTrips) {
   const FieldData field{1, 4, 12345};
   const LandData land{3, LandStatus::GrowUp, FieldType::Hiem_ThitviMiso};
   const StoreData stall{1, 10, 7000, 130, 26, 9};
-  const std::map<std::string, int32_t> dict{{"1", 99}, {"日本", -5}, {"", 0}};
+  const Dictionary<std::string, int32_t> dict{{"1", 99}, {"日本", -5}, {"", 0}};
   const std::vector<int32_t> ints{1, -2, 2147483647};
   const std::vector<std::string> texts{"a", "", "ラーメン"};
   EXPECT_EQ(PrefsUtility::Deserialize<FieldData>(PrefsUtility::Serialize(field)), field);
   EXPECT_EQ(PrefsUtility::Deserialize<LandData>(PrefsUtility::Serialize(land)), land);
   EXPECT_EQ(PrefsUtility::Deserialize<StoreData>(PrefsUtility::Serialize(stall)), stall);
-  using Dict = std::map<std::string, int32_t>;
+  using Dict = Dictionary<std::string, int32_t>;
   EXPECT_EQ(PrefsUtility::Deserialize<Dict>(PrefsUtility::Serialize(dict)), dict);
   EXPECT_EQ(PrefsUtility::Deserialize<Dict>(PrefsUtility::Serialize(Dict{})), Dict{});
   EXPECT_EQ(PrefsUtility::Deserialize<std::vector<int32_t>>(PrefsUtility::Serialize(ints)), ints);
@@ -205,8 +205,8 @@ TEST(RecordFormat, DeserialiseChecksTheType) {
   EXPECT_FALSE(PrefsUtility::Deserialize<StoreData>(PrefsUtility::Serialize(FieldData{}), &error));
   EXPECT_NE(error.find("StoreData"), std::string::npos) << error;
   EXPECT_FALSE(PrefsUtility::Deserialize<FieldData>(
-      PrefsUtility::Serialize(std::map<std::string, int32_t>{})));
-  using Dict = std::map<std::string, int32_t>;
+      PrefsUtility::Serialize(Dictionary<std::string, int32_t>{})));
+  using Dict = Dictionary<std::string, int32_t>;
   EXPECT_FALSE(PrefsUtility::Deserialize<Dict>(PrefsUtility::Serialize(std::vector<int32_t>{1})));
   EXPECT_FALSE(PrefsUtility::Deserialize<FieldData>("not base64!"));
 }

@@ -18,14 +18,14 @@ TEST(SaveJson, ExportThenImportGivesBackEveryEntryExactly) {
   original.SetString("bytes", std::string("\xff\x00z", 3));
   original.SetString("KEY_OF_FIELD_LuaMi_0", PrefsUtility::Serialize(FieldData{1, 9, 300}));
   original.SetString("HIGH_SCORE_KEY",
-                     PrefsUtility::Serialize(std::map<std::string, int32_t>{{"1", 4}}));
+                     PrefsUtility::Serialize(Dictionary<std::string, int32_t>{{"1", 4}}));
   original.SetString("INTERUPTION_TIME", "not a stamp");
 
   const nlohmann::json exported = SaveJson::Export(original);
   const auto& field = exported["entries"]["KEY_OF_FIELD_LuaMi_0"]["decoded"];
   EXPECT_EQ(field["record"], "FieldData");
   EXPECT_EQ(field["currentPrice"], 300);
-  EXPECT_EQ(exported["entries"]["HIGH_SCORE_KEY"]["decoded"]["entries"]["1"], 4);
+  EXPECT_EQ(exported["entries"]["HIGH_SCORE_KEY"]["decoded"]["entries"][0]["value"], 4);
   EXPECT_FALSE(exported["entries"]["INTERUPTION_TIME"].contains("decoded"));
 
   nf::MemoryKeyValueStore copy;

@@ -135,7 +135,7 @@ TEST_F(UserDataTest, SaveOnAFreshStoreWritesExactlyTheFiveSettingsAndFlushes) {
   ASSERT_TRUE(houseAd);
   EXPECT_EQ(*houseAd, DateTime(2000, 1, 1, 16, 32, 0, DateTimeKind::Local));
   EXPECT_EQ(houseAd->Kind(), DateTimeKind::Local);
-  using Dict = std::map<std::string, int32_t>;
+  using Dict = Dictionary<std::string, int32_t>;
   EXPECT_EQ(PrefsUtility::Deserialize<Dict>(store->GetString("HIGH_SCORE_KEY")), Dict{});
 }
 
@@ -145,7 +145,7 @@ TEST_F(UserDataTest, HighScoreIsEntryOneOfTheCachedTable) {
   EXPECT_FALSE(store->HasKey("HIGH_SCORE_KEY"));
   UserData::Save();
   Restart();
-  EXPECT_EQ((UserData::HighScoreDict.Get()), (std::map<std::string, int32_t>{{"1", 77}}));
+  EXPECT_EQ((UserData::HighScoreDict.Get()), (Dictionary<std::string, int32_t>{{"1", 77}}));
 }
 
 TEST_F(UserDataTest, DeleteAllLeavesCachedSettingsForTheNextSave) {

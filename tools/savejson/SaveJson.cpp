@@ -66,7 +66,7 @@ json SaveJson::Decode(const std::string& key, const std::string& text) {
   FieldData field;
   LandData land;
   StoreData stall;
-  std::map<std::string, int32_t> dict;
+  Dictionary<std::string, int32_t> dict;
   std::vector<int32_t> ints;
   std::vector<std::string> texts;
   if (RecordCodec::Decode(*graph, field, error))
@@ -85,8 +85,13 @@ json SaveJson::Decode(const std::string& key, const std::string& text) {
             {"storeLevel", stall.storeLevel}, {"currentPrice", stall.currentPrice},
             {"coinGet", stall.coinGet},       {"coinCount", stall.coinCount},
             {"speedLevel", stall.speedLevel}};
-  if (RecordCodec::Decode(*graph, dict, error))
-    return {{"record", "Dictionary"}, {"entries", dict}};
+  if (RecordCodec::Decode(*graph, dict, error)) {
+    // In their order: the order they were added in, which the saved form keeps.
+    json entries = json::array();
+    for (const auto& [key, value] : dict)
+      entries.push_back({{"key", nf::EscapeInvalidUtf8(key)}, {"value", value}});
+    return {{"record", "Dictionary"}, {"entries", entries}};
+  }
   if (RecordCodec::Decode(*graph, ints, error)) return {{"record", "List"}, {"items", ints}};
   if (RecordCodec::Decode(*graph, texts, error)) return {{"record", "List"}, {"items", texts}};
   return {{"record", "unknown"},
@@ -154,10 +159,15 @@ std::optional<std::string> RecordFromJson(const json& v) {
         Int32Member(v, "currentPrice", r.currentPrice) && Int32Member(v, "coinGet", r.coinGet) &&
         Int32Member(v, "coinCount", r.coinCount) && Int32Member(v, "speedLevel", r.speedLevel))
       return PrefsUtility::Serialize(r);
-  } else if (kind == "Dictionary" && v.contains("entries") && v["entries"].is_object()) {
-    std::map<std::string, int32_t> dict;
-    for (const auto& [k, item] : v["entries"].items())
-      if (!Int32Of(item, dict[k])) return std::nullopt;
+  } else if (kind == "Dictionary" && v.contains("entries") && v["entries"].is_array()) {
+    Dictionary<std::string, int32_t> dict;
+    for (const json& entry : v["entries"]) {
+      int32_t value = 0;
+      if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() ||
+          !Int32Member(entry, "value", value) || dict.Find(entry["key"].get<std::string>()))
+        return std::nullopt;
+      dict.Set(entry["key"].get<std::string>(), value);
+    }
     return PrefsUtility::Serialize(dict);
   } else if (kind == "List" && v.contains("items") && v["items"].is_array()) {
     const json& items = v["items"];
