@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CameraFollow.h"
+#include "game/characters/OccluderFade.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainManager.h"
 #include "scene/AreaCameraRig.h"
@@ -50,6 +51,7 @@ void BuildGameScene(nf::Scene& scene) {
   lens.farClipPlane = 200.f;
   auto& follow = rigObject.AddComponent<CameraFollow>();
   follow.mainCamera = &lens;
+  rigObject.AddComponent<OccluderFade>();
   auto& rig = rigObject.AddComponent<AreaCameraRig>();
   rig.framing = ctx.framing;
   rig.Frame(SceneType::Farm);

@@ -38,6 +38,7 @@ uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
 out vec3 vColor;
+out float vAlpha;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec3 a = aModel0.xyz, b = aModel1.xyz, c = aModel2.xyz;
@@ -45,14 +46,16 @@ void main() {
   n *= sign(dot(a, cross(b, c)));
   float diffuse = max(dot(normalize(n), uToLight), 0.0);
   vColor = aColor.rgb * aTint.rgb * (uAmbient + uLight * diffuse);
+  vAlpha = aTint.a;
   gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
 }
 )";
 
 constexpr char kMeshFragment[] = R"(
 in vec3 vColor;
+in float vAlpha;
 layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() { fragColor = vec4(vColor, vAlpha); }
 )";
 
 constexpr char kListVertex[] = R"(
@@ -245,6 +248,7 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
     gpu.instances[0].clear();
     gpu.instances[1].clear();
   }
+  faded_.clear();
   for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
     if (!r->visible) continue;
     const Model& model = models_.Get(r->model);
@@ -265,7 +269,12 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
     inst.tint[1] = ToByte(r->tint.g);
     inst.tint[2] = ToByte(r->tint.b);
     inst.tint[3] = ToByte(r->tint.a);
-    Upload(model).instances[glm::determinant(basis) < 0.f ? 1 : 0].push_back(inst);
+    GpuModel& gpu = Upload(model);
+    const int mirrored = glm::determinant(basis) < 0.f ? 1 : 0;
+    if (inst.tint[3] < 255)
+      faded_.push_back({&gpu, mirrored, inst});
+    else
+      gpu.instances[mirrored].push_back(inst);
     ++stats_.objectsDrawn;
   }
 
@@ -282,6 +291,10 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
                 [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
       frameInstances_.insert(frameInstances_.end(), list.begin(), list.end());
     }
+  // See-through ones go last and farthest first, each blended over what lies behind it.
+  std::sort(faded_.begin(), faded_.end(),
+            [&](const Faded& a, const Faded& b) { return depth(a.instance) > depth(b.instance); });
+  for (const Faded& f : faded_) frameInstances_.push_back(f.instance);
   if (frameInstances_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   // Orphan last frame's storage so the driver need not wait for draws still reading it.
@@ -308,25 +321,38 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
   glCullFace(GL_BACK);
 
   size_t first = 0;
-  for (auto& [model, gpu] : gpuModels_) {
-    for (int mirrored = 0; mirrored < 2; ++mirrored) {
-      const auto count = gpu.instances[mirrored].size();
-      if (count == 0) continue;
-      // The left-handed world winds front faces clockwise; a mirror turns that around.
-      glFrontFace(mirrored ? GL_CCW : GL_CW);
-      glBindVertexArray(gpu.vao);
-      const size_t base = first * sizeof(Instance);
-      for (GLuint col = 0; col < 4; ++col)
-        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              Offset(base + col * 4 * sizeof(float)));
-      glVertexAttribPointer(7, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance),
-                            Offset(base + offsetof(Instance, tint)));
-      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(count));
-      ++stats_.drawCalls;
-      first += count;
-    }
+  const auto draw = [&](const GpuModel& gpu, int mirrored, size_t count) {
+    // The left-handed world winds front faces clockwise; a mirror turns that around.
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glBindVertexArray(gpu.vao);
+    const size_t base = first * sizeof(Instance);
+    for (GLuint col = 0; col < 4; ++col)
+      glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            Offset(base + col * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance),
+                          Offset(base + offsetof(Instance, tint)));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    ++stats_.drawCalls;
+  };
+  for (auto& [model, gpu] : gpuModels_)
+    for (int mirrored = 0; mirrored < 2; ++mirrored)
+      if (const size_t count = gpu.instances[mirrored].size()) {
+        draw(gpu, mirrored, count);
+        first += count;
+      }
+  // Its nearest faces only: their depth first, then their colour over the scene.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  for (const Faded& f : faded_) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    draw(*f.gpu, f.mirrored, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    draw(*f.gpu, f.mirrored, 1);
+    ++first;
   }
+  glDisable(GL_BLEND);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
 }

@@ -5,7 +5,9 @@
 // after Render and before the context swaps: the back buffer is undefined after a swap.
 //
 // Meshes are drawn one instanced call per model, so the cost follows the number of distinct
-// models rather than of objects; objects outside the camera's view box are skipped.
+// models rather than of objects; objects outside the camera's view box are skipped. An object
+// whose tint is less than opaque (a building faded to show the walker behind it) is drawn on
+// its own after the others, blended over them.
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -56,6 +58,13 @@ class GlRenderer : public Renderer {
     std::vector<Instance> instances[2];
   };
 
+  // An instance tinted less than opaque, drawn after the rest.
+  struct Faded {
+    const GpuModel* gpu;
+    int mirrored;
+    Instance instance;
+  };
+
   GpuModel& Upload(const Model& model);
   void DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
                   float nearPlane, float farPlane);
@@ -69,6 +78,7 @@ class GlRenderer : public Renderer {
   unsigned instanceVbo_ = 0, listVao_ = 0, listVbo_ = 0;
   std::unordered_map<const Model*, GpuModel> gpuModels_;
   std::vector<Instance> frameInstances_;
+  std::vector<Faded> faded_;
   std::map<TextureId, unsigned> textures_;
   TextureId nextTexture_ = 1;
   FrameStats stats_;

@@ -14,7 +14,8 @@ class MeshRenderer : public Component {
       : model(std::move(modelName)), tint(tintColor) {}
 
   std::string model;
-  // Multiplied into the model's vertex colours (one model, many paint jobs).
+  // Multiplied into the model's vertex colours (one model, many paint jobs); an alpha below 1
+  // draws it see-through.
   Color tint;
   bool visible = true;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
@@ -15,6 +16,28 @@
 namespace {
 
 float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
+
+// How deep a walker standing at `at` stands in the obstacles on the ground: the most any of them
+// overlaps his feet, zero when he stands clear. Each obstacle is its box seen from above.
+float Overlap(const std::vector<nf::Collider*>& obstacles, nf::Vec3 at) {
+  float deepest = 0.f;
+  for (const nf::Collider* c : obstacles) {
+    const nf::Mat4 world = c->transform().localToWorld();
+    const nf::Vec3 centre(world * nf::Vec4(c->center, 1.f));
+    const nf::Vec3 half = c->LocalHalfExtents();
+    // The box's own x and z, flattened, each as long as the box is scaled along it.
+    const nf::Vec2 axisX(world[0].x, world[0].z), axisZ(world[2].x, world[2].z);
+    const float lengthX = glm::length(axisX), lengthZ = glm::length(axisZ);
+    if (lengthX < 1e-6f || lengthZ < 1e-6f) continue;
+    const nf::Vec2 d(at.x - centre.x, at.z - centre.z);
+    const nf::Vec2 q(std::abs(glm::dot(d, axisX / lengthX)) - half.x * lengthX,
+                     std::abs(glm::dot(d, axisZ / lengthZ)) - half.z * lengthZ);
+    const float outside = glm::length(glm::max(q, nf::Vec2(0.f)));
+    const float inside = std::min(std::max(q.x, q.y), 0.f);
+    deepest = std::max(deepest, kWalkerRadius - (outside + inside));
+  }
+  return deepest;
+}
 
 }  // namespace
 
@@ -60,10 +83,42 @@ float EaseSpeed(float speed, float target, float rate, float dt) {
 void WalkAlong(nf::Transform& body, nf::Vec3 heading, float& speed, float topSpeed, float accel,
                const WalkArea& area, float dt) {
   speed = EaseSpeed(speed, topSpeed, accel, dt);
-  nf::Vec3 to = body.position() + heading * dt * speed;
-  to.x = std::clamp(to.x, area.minX, area.maxX);
-  to.z = std::clamp(to.z, area.minZ, area.maxZ);
-  body.SetPosition(to);
+  const nf::Vec3 from = body.position();
+  const nf::Vec3 step = heading * dt * speed;
+  const auto inArea = [&area](nf::Vec3 p) {
+    p.x = std::clamp(p.x, area.minX, area.maxX);
+    p.z = std::clamp(p.z, area.minZ, area.maxZ);
+    return p;
+  };
+  const nf::Vec3 to = inArea(from + step);
+  const auto obstacles = body.gameObject().scene().Service<nf::PhysicsWorld>().OverlapSphere(
+      from, glm::length(step) + kWalkerRadius, Tag::Obstacle);
+  if (obstacles.empty()) {
+    body.SetPosition(to);
+    return;
+  }
+  // As far as the step goes before the wall, then what is left of it along x or along z: the
+  // wall takes away only what runs into it.
+  const float before = Overlap(obstacles, from);
+  const auto clear = [&](nf::Vec3 p) { return Overlap(obstacles, p) <= before + 1e-4f; };
+  if (clear(to)) {
+    body.SetPosition(to);
+    return;
+  }
+  float reached = 0.f, blocked = 1.f;
+  for (int i = 0; i < 6; ++i) {
+    const float mid = (reached + blocked) * 0.5f;
+    (clear(inArea(from + step * mid)) ? reached : blocked) = mid;
+  }
+  const nf::Vec3 at = inArea(from + step * reached);
+  const nf::Vec3 rest = step * (1.f - reached);
+  for (const nf::Vec3 tried :
+       {inArea(at + nf::Vec3(rest.x, 0.f, 0.f)), inArea(at + nf::Vec3(0.f, 0.f, rest.z))})
+    if (clear(tried)) {
+      body.SetPosition(tried);
+      return;
+    }
+  body.SetPosition(at);
 }
 
 void FaceWalk(nf::Transform& facing, nf::Vec3 heading, float rate, float dt) {

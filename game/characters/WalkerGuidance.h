@@ -30,8 +30,12 @@ nf::Vec3 GroundUnderTouch(nf::Scene& scene, const nf::Camera* camera, nf::Vec3 f
 std::optional<nf::Vec3> SwipeHeading(nf::Vec3 from, nf::Vec3 to);
 // `speed` a frame of `dt` nearer `target`, closing `rate` of the gap per second.
 float EaseSpeed(float speed, float target, float rate, float dt);
+// How far the walker's feet reach round his centre: what keeps him off a building's wall.
+inline constexpr float kWalkerRadius = 0.5f;
 // One frame's walk along `heading`: `speed` eases towards `topSpeed` and carries `body`, which
-// stays inside `area`.
+// stays inside `area` and out of the volumes tagged "Obstacle" (buildings, stalls). A step into
+// one keeps what it can of the move along the wall, so he slides round a corner instead of
+// sticking to it; a walker who already stands inside one may still step out.
 void WalkAlong(nf::Transform& body, nf::Vec3 heading, float& speed, float topSpeed, float accel,
                const WalkArea& area, float dt);
 // Turns `facing` a frame towards `heading`, about the vertical only.

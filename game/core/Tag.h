@@ -11,6 +11,8 @@ struct Tag {
   static constexpr const char* GiftBox = "GiftBox";
   static constexpr const char* Ground = "Ground";
   static constexpr const char* LandTag = "LandTag";
+  // A building or stall the walkers go round.
+  static constexpr const char* Obstacle = "Obstacle";
   static constexpr const char* StoreTag = "StoreTag";
   static constexpr const char* ThiefTag = "ThiefTag";
   static constexpr const char* TriggerNhaMayBo = "TriggerNhaMayBo";

@@ -23,6 +23,17 @@ nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& m
   return o;
 }
 
+void Solid(nf::Scene& s, nf::GameObject& prop, nf::Vec2 footprint, float height, nf::Vec2 centre) {
+  // Its own object, so the prop keeps its tag. A trigger: bodies (dropped coins, toppings) fall
+  // as they did; only the walkers and the camera's fade read it. From a unit under the ground,
+  // for a walker standing a little low.
+  nf::GameObject& o = s.CreateObject("obstacle", &prop.transform());
+  o.tag = Tag::Obstacle;
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(centre.x, (height - 1.f) * 0.5f, centre.y),
+                                  nf::Vec3(footprint.x, height + 1.f, footprint.y))
+      .isTrigger = true;
+}
+
 nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,
                      nf::Vec3 size, nf::Color tint, bool walkable) {
   // The white "slab" model is a unit box standing on y = 0; scaling and tinting make every

@@ -20,6 +20,11 @@ class Sprite;
 nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& model,
                      nf::Transform& parent, nf::Vec3 at, float yaw = 0.f, float scale = 1.f,
                      nf::Color tint = {});
+// Makes `prop` something the walkers go round, and that fades while one is behind it: a box
+// `footprint` across seen from above, about `centre`, up to `height`, all in the prop's own units
+// (it turns and scales with the prop).
+void Solid(nf::Scene& s, nf::GameObject& prop, nf::Vec2 footprint, float height,
+           nf::Vec2 centre = nf::Vec2(0.f));
 // A flat slab whose top lies at y = 0 (local), tinted; tagged "Ground" with its volume when
 // `walkable`.
 nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,

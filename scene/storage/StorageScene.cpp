@@ -48,6 +48,19 @@ nf::GameObject& Place(nf::Scene& s, const std::string& name, nf::Transform& root
   return o;
 }
 
+// A building's model and the ground it stands on, in the model's units, which the walkers go
+// round.
+struct Building {
+  const char* model;
+  Vec2 footprint;
+  float height;
+  Vec2 centre{0.f};
+};
+constexpr Building kBarn{"barn", {3.1f, 2.6f}, 3.1f};
+// The hall: the hopper and the belt at its ends are low enough to brush past.
+constexpr Building kNoodleFactory{"storage_noodlefactory", {3.f, 2.2f}, 3.4f};
+constexpr Building kDairyFactory{"storage_dairyfactory", {3.65f, 2.6f}, 2.5f, {-0.33f, 0.f}};
+
 void RegisterTemplates() {
   const auto model = [](const char* path, const char* name, float scale) {
     if (nf::Scene::HasTemplate(path)) return;
@@ -124,11 +137,12 @@ void SignBoard(nf::Scene& s, nf::Transform& root, Vec3 world, SceneType area,
 // and tagged trigger, the full marker, the hopper level and the popup pad.
 template <typename Factory>
 Factory& FactoryAt(nf::Scene& s, const std::string& name, nf::Transform& root, nf::Transform& hud,
-                   const char* model, Vec3 world, Vec3 pileWorld, Vec3 padWorld, const char* tag,
-                   float pileScale, nf::GameObject*& pileOut) {
+                   const Building& building, Vec3 world, Vec3 pileWorld, Vec3 padWorld,
+                   const char* tag, float pileScale, nf::GameObject*& pileOut) {
   nf::GameObject& factory = Place(s, name, root, world);
   factory.SetActive(false);
-  Prop(s, "Building", model, factory.transform(), Vec3(0), 180, 1.3f);
+  Solid(s, Prop(s, "Building", building.model, factory.transform(), Vec3(0), 180, 1.3f),
+        building.footprint, building.height, building.centre);
   nf::GameObject& pile = Place(s, "Pile", factory.transform(), pileWorld);
   pile.transform().localScale = Vec3(pileScale);
   nf::GameObject& trigger = s.CreateObject(tag, &pile.transform());
@@ -183,7 +197,8 @@ Car& CarOnRoad(nf::Scene& s, const std::string& name, nf::Transform& root, Vec3 
 void BarnAt(nf::Scene& s, nf::Transform& root, Vec3 world, nf::Color tint, SceneType area,
             std::initializer_list<FieldType> kinds) {
   nf::GameObject& barn = Place(s, "Barn", root, world);
-  Prop(s, "Model", "barn", barn.transform(), Vec3(0), 180, 2.3f, tint);
+  Solid(s, Prop(s, "Model", kBarn.model, barn.transform(), Vec3(0), 180, 2.3f, tint),
+        kBarn.footprint, kBarn.height);
   SignBoard(s, root, world + Vec3(0, 10.5f, 2.5f), area, kinds);
   PopupPad(s, "storeOfFarmTrigger", root, world + Vec3(-3, 0, -6));
   Place(s, "centerOfZoneSendToBarn", root, world + Vec3(1.5f, 0, -5.5f));
@@ -224,7 +239,7 @@ void BuildFarmStorage(nf::Scene& s, nf::Transform& farm, nf::Transform& hud) {
 
   const Vec3 factory(-98.5f, 0, -93.f);
   nf::GameObject* pile = nullptr;
-  auto& mi = FactoryAt<NhaMayMi>(s, "nhaMayMi", farm, hud, "storage_noodlefactory", factory,
+  auto& mi = FactoryAt<NhaMayMi>(s, "nhaMayMi", farm, hud, kNoodleFactory, factory,
                                  factory + Vec3(3, 0.1f, -4.5f), factory + Vec3(-1, 0, -7.5f),
                                  Tag::TriggerNhaMayMi, 0.8f, pile);
   mi.VatMiParrent = pile;
@@ -246,7 +261,7 @@ void BuildRanchStorage(nf::Scene& s, nf::Transform& ranch, nf::Transform& hud) {
 
   const Vec3 butterAt(-309, 0, -86), cheeseAt(-316, 0, -86);
   nf::GameObject* pile = nullptr;
-  auto& bo = FactoryAt<NhaMayBo>(s, "nhaMayBo", ranch, hud, "storage_dairyfactory", butterAt,
+  auto& bo = FactoryAt<NhaMayBo>(s, "nhaMayBo", ranch, hud, kDairyFactory, butterAt,
                                  butterAt + Vec3(1.5f, 0.1f, -4.5f), butterAt + Vec3(-1, 0, -7.5f),
                                  Tag::TriggerNhaMayBo, 0.6f, pile);
   bo.BoModelParrent = pile;
@@ -256,10 +271,9 @@ void BuildRanchStorage(nf::Scene& s, nf::Transform& ranch, nf::Transform& hud) {
   nf::GameObject& butterHopper = Place(s, "ButterHopper", ranch, butterAt + Vec3(0, 5, 0));
   Sign(s, butterHopper.transform(), Vec3(0), SceneType::Ranch, FieldType::SuaBo, false);
 
-  auto& phoMai =
-      FactoryAt<NhaMayPhoMai>(s, "nhaMayPhoMai", ranch, hud, "storage_dairyfactory", cheeseAt,
-                              cheeseAt + Vec3(1.5f, 0.1f, -4.5f), cheeseAt + Vec3(-0.5f, 0, -7.5f),
-                              Tag::TriggerNhaMayPhoMai, 0.6f, pile);
+  auto& phoMai = FactoryAt<NhaMayPhoMai>(
+      s, "nhaMayPhoMai", ranch, hud, kDairyFactory, cheeseAt, cheeseAt + Vec3(1.5f, 0.1f, -4.5f),
+      cheeseAt + Vec3(-0.5f, 0, -7.5f), Tag::TriggerNhaMayPhoMai, 0.6f, pile);
   phoMai.PhoMaiModelParrent = pile;
   phoMai.phomaiModelBase = kPhoMaiTemplate;
   phoMai.gameObject().SetActive(true);

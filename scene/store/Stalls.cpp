@@ -27,6 +27,10 @@ constexpr int kStalls = 13;
 // Customers stand this tall; their looks are made at 1 and worn at TheCustomer::kLookScale.
 constexpr float kCustomerSize = 1.5f;
 constexpr float kStallScale = 1.15f;
+// Models 1 to 5: the counter's width, which the walker goes round with the keeper behind it, and
+// the height of the roof.
+constexpr std::array<float, 5> kCounterWidths = {2.8f, 3.2f, 3.4f, 3.6f, 3.8f};
+constexpr std::array<float, 5> kStallHeights = {2.5f, 2.7f, 3.2f, 3.8f, 4.6f};
 // The counter coins lie on a tray beside the stall, where the stall lays them out.
 constexpr nf::Vec3 kCoinTray(3.1f, 0.f, 1.f);
 constexpr std::array<nf::Vec3, 4> kWayPaths = {nf::Vec3(5.1f, 0, -2.6f), nf::Vec3(1.2f, 0, -2.6f),
@@ -136,6 +140,9 @@ void RegisterStoreTemplates() {
           nf::GameObject& o = s.CreateObject("stall_" + std::to_string(model), parent);
           o.AddComponent<nf::MeshRenderer>("store_stall_" + std::to_string(model));
           o.transform().localScale = nf::Vec3(kStallScale);
+          const auto i = static_cast<size_t>(model - 1);
+          Solid(s, o, nf::Vec2(kCounterWidths.at(i), 1.85f), kStallHeights.at(i),
+                nf::Vec2(0.f, 0.225f));
           return o;
         });
   for (int n = TheCustomer::kFirstLook; n <= TheCustomer::kLastLook; ++n)

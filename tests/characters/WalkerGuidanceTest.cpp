@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/characters/WalkerGuidance.h"
+#include "game/core/Tag.h"
 
 namespace characters::test {
 namespace {
@@ -33,6 +35,46 @@ TEST(WalkerGuidanceTest, AWalkEasesIntoSpeedAndStopsAtTheAreasEdge) {
     WalkAlong(body, nf::Vec3(0.6f, 0, 0.8f), speed, 6.f, 8.f, area, 0.1f);
   EXPECT_EQ(body.position(), nf::Vec3(1, 0, 2));
   EXPECT_EQ(speed, 6.f);
+}
+
+// A wall 4 wide and 2 deep about (0, 0, 5), turned `yaw` degrees; the walker walks half a
+// second at 6 units a second from `from` along `heading`, in steps of 1/60 s.
+struct WallCase {
+  const char* what;
+  float yaw;
+  nf::Vec3 from, heading;
+  nf::Vec3 expected;
+};
+
+TEST(WalkerGuidanceTest, AnObstacleStopsTheWalkOrLeavesTheStepAlongItsWall) {
+  const float r = kWalkerRadius;
+  const WallCase cases[] = {
+      {"head on: stops at the wall", 0, {0, 0, 1}, {0, 0, 1}, {0, 0, 4 - r}},
+      {"slantwise: keeps the whole of the step along the wall",
+       0,
+       {-1.5f, 0, 3.2f},
+       {0.6f, 0, 0.8f},
+       {0.3f, 0, 3.44f}},
+      {"alongside: as without the wall", 0, {2 + r + 0.1f, 0, 3}, {0, 0, 1}, {2 + r + 0.1f, 0, 6}},
+      {"from inside: steps out", 0, {0, 0, 5}, {0, 0, -1}, {0, 0, 2}},
+      {"turned a right angle: 2 wide along x", 90, {0, 0, 0}, {0, 0, 1}, {0, 0, 3 - r}},
+  };
+  for (const WallCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    nf::Scene scene;
+    nf::GameObject& wall = scene.CreateObject("wall");
+    wall.tag = Tag::Obstacle;
+    wall.transform().localPosition = nf::Vec3(0, 0, 5);
+    wall.transform().localRotation = nf::EulerDegrees(0, c.yaw, 0);
+    wall.AddComponent<nf::BoxCollider>(nf::Vec3(0, 1, 0), nf::Vec3(4, 3, 2)).isTrigger = true;
+    nf::Transform& body = scene.CreateObject("walker").transform();
+    body.SetPosition(c.from);
+    float speed = 6.f;
+    for (int i = 0; i < 30; ++i)
+      WalkAlong(body, c.heading, speed, 6.f, 8.f, {-50, 50, -50, 50}, 1.f / 60.f);
+    EXPECT_NEAR(body.position().x, c.expected.x, 0.11f);
+    EXPECT_NEAR(body.position().z, c.expected.z, 0.11f);
+  }
 }
 
 TEST(WalkerGuidanceTest, FacingTurnsTowardsTheWalkEvenFromStraightBehind) {
