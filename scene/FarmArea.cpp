@@ -9,9 +9,11 @@
 #include "game/characters/Player.h"
 #include "game/core/Goods.h"
 #include "game/core/Tag.h"
+#include "game/farm/TheField.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/NhaMayMi.h"
 #include "game/storage/UIBarnManager.h"
+#include "game/tutorial/LandHint.h"
 #include "scene/SceneContext.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
@@ -123,6 +125,9 @@ void WireFarmArea(SceneContext& ctx) {
     farmer->TargetTutorial.emplace_back(targets[i]);
     *markers[i] = &marker(markerNames[i], *targets[i]);
   }
+  // The field is worked plot by plot: its arrow points a newcomer at the next one.
+  if (nf::GameObject* wheat = farmer->luaMiArrow.Get())
+    wheat->AddComponent<LandHint>().field = targets[0]->GetComponent<TheField>();
   if (nf::GameObject* pad = farmer->storeOfFarmTrigger.Get())
     farmer->handAtBarnUpgrade = &marker("handAtBarnUpgrade", *pad);
   if (nf::GameObject* control = Under(ctx.hud, "buttonControl"))

@@ -129,13 +129,7 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
   nf::GameObject& timeText = Text(s, "timeText", timeGroup.transform(), Vec2(0), Vec2(100, 32),
                                   "30:00", 24, nf::Color{}, 2, kOutline);
 
-  nf::GameObject& handTut =
-      Widget(s, "handTut", b.transform(), kCentre, Vec2(-40, -62), Vec2(72, 72));
-  handTut.SetActive(false);
-  AddSprite(handTut, "hand").raycastTarget = false;
-  nf::Tween::MoveLocal(handTut, handTut.transform().localPosition + nf::Vec3(10, 12, 0), 0.5f)
-      ->SetEase(nf::Ease::InOutSine)
-      ->SetLoops(-1, nf::LoopType::Yoyo);
+  nf::GameObject& handTut = HandHint(s, "handTut", b.transform(), Vec2(-40, -62), b);
 
   nf::GameObject& tutorialPop =
       Widget(s, "tutorialPop", b.transform(), kCentre, Vec2(-200, -10), Vec2(260, 96));
@@ -280,6 +274,8 @@ void BuildLevelUpPopup(SceneContext& ctx) {
   get.GetComponent<nf::Button>()->onClick.Subscribe(&manager,
                                                     &LevelUpManager::OnButtonCloseClicked);
   get.SetActive(false);
+  // The popup's one way on is its own hint: a newcomer taps it.
+  TapHint(get, get);
   manager.buttonGet = &get;
   ctx.gameManager.levelUpManager = &manager;
 }

@@ -10,18 +10,13 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/app/HintFollower.h"
 #include "engine/core/CharConv.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Utf8.h"
 #include "engine/device/Clock.h"
-#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/HintMarker.h"
-#include "engine/ui/RectTransform.h"
 
 namespace nf {
 namespace {
@@ -67,63 +62,6 @@ nlohmann::json ToJson(const KeyValueStore::Value& v) {
 
 // The most frames one command runs: what a 32-bit count holds (over a year of game time).
 constexpr double kMaxFrames = std::numeric_limits<int32_t>::max();
-
-// Where the object is on screen, in the pixels `touch` takes; nothing while it is inactive, or
-// off screen unless `beyondEdges` (a walk leads to a spot the camera does not show yet).
-std::optional<Vec2> ScreenPoint(Scene& scene, GameObject& obj, bool beyondEdges = false) {
-  if (!obj.activeInHierarchy()) return std::nullopt;
-  const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-  Vec2 at;
-  if (auto* rect = obj.GetComponent<RectTransform>(); rect && rect->canvas()) {
-    const auto c = rect->WindowCorners(Screen::Width(), Screen::Height());
-    at = (c[0] + c[2]) * 0.5f;
-  } else {
-    const Camera* camera = Camera::Main(scene);
-    if (!camera) return std::nullopt;
-    const Vec3 p = camera->WorldToScreenPoint(obj.transform().position(), size);
-    if (p.z <= 0.f) return std::nullopt;
-    at = Vec2(p.x, p.y);
-  }
-  if (!beyondEdges && (at.x < 0.f || at.y < 0.f || at.x > size.x || at.y > size.y))
-    return std::nullopt;
-  return at;
-}
-
-struct Hint {
-  HintMarker* marker;
-  GameObject* target;  // for a tap, the button that would take it
-  Vec2 at;
-};
-
-// The hints a player sees now, in scene order.
-std::vector<Hint> VisibleHints(Scene& scene) {
-  std::vector<Hint> hints;
-  for (HintMarker* m : scene.FindObjectsOfType<HintMarker>()) {
-    if (!m->isActiveAndEnabled()) continue;
-    const auto graphics = m->gameObject().GetComponents<Graphic>();
-    if (std::any_of(graphics.begin(), graphics.end(), [](Graphic* g) { return !g->enabled(); }))
-      continue;
-    GameObject* target = &m->Target();
-    if (m->kind == HintMarker::Kind::Tap) {
-      const auto takesTap = [](GameObject* o) {
-        auto* b = o ? o->GetComponent<Button>() : nullptr;
-        return b && b->IsInteractable();
-      };
-      if (!takesTap(target) && takesTap(m->fallback.Get())) target = m->fallback.Get();
-    }
-    const bool walk = m->kind == HintMarker::Kind::Walk;
-    if (auto at = ScreenPoint(scene, *target, walk)) hints.push_back({m, target, *at});
-  }
-  return hints;
-}
-
-std::string HintLine(const Hint& h) {
-  std::ostringstream line;
-  line << h.marker->gameObject().name << " "
-       << (h.marker->kind == HintMarker::Kind::Tap ? "tap " : "walk ") << h.target->name << " "
-       << std::lround(h.at.x) << " " << std::lround(h.at.y);
-  return line.str();
-}
 
 }  // namespace
 
@@ -329,7 +267,9 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
     double seconds = 0;
     if (!ParseNumber(rest, seconds) || seconds <= 0 || !(seconds * 60.0 <= kMaxFrames))
       return "follow-hint needs a number of seconds";
-    return FollowHint(seconds);
+    HintFollower follower(host_.GetScene(), [this](int frames) { host_.RunFrames(frames); });
+    follower.Follow(static_cast<int>(std::lround(seconds * 60.0)));
+    return std::nullopt;
   }
   if (cmd == "screenshot") {
     if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png")
@@ -348,77 +288,6 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
     return std::nullopt;
   }
   return "unknown command \"" + cmd + "\"";
-}
-
-std::optional<std::string> Console::FollowHint(double seconds) {
-  Scene& scene = host_.GetScene();
-  auto& input = scene.Service<Input>();
-  const auto lines = [&] {
-    std::vector<std::string> names;
-    for (const Hint& h : VisibleHints(scene))
-      names.push_back(h.marker->gameObject().name + " " + h.target->name);
-    return names;
-  };
-  const auto start = lines();
-  if (start.empty()) return "no hint to follow";
-  // A drag steers from where the finger went down, as a player's thumb does in the lower middle
-  // of the screen; near the spot the walker stands a while (a price spot wants him still), then
-  // sweeps round it (a field wants every plot walked over).
-  const Vec2 thumb(Screen::Width() * 0.5f, Screen::Height() * 0.625f);
-  constexpr float kReach = 60.f, kArrived = 24.f;
-  constexpr int kStand = 120, kSweep = 120;
-  bool down = false, tapped = false;
-  int near = 0;
-  const auto lift = [&] {
-    if (down) input.Queue({TouchEvent::Type::Up, lastTouch_});
-    down = false;
-  };
-  const int frames = static_cast<int>(std::lround(seconds * 60.0));
-  for (int f = 0; f < frames; ++f) {
-    const auto hints = VisibleHints(scene);
-    if (f > 0 && lines() != start) break;
-    const auto tap = std::find_if(hints.begin(), hints.end(), [](const Hint& h) {
-      return h.marker->kind == HintMarker::Kind::Tap;
-    });
-    const auto walk = std::find_if(hints.begin(), hints.end(), [](const Hint& h) {
-      return h.marker->kind == HintMarker::Kind::Walk && h.marker->from;
-    });
-    if (tap != hints.end() && !tapped) {
-      lift();
-      lastTouch_ = tap->at;
-      input.Queue({TouchEvent::Type::Down, lastTouch_});
-      host_.RunFrames(1);
-      input.Queue({TouchEvent::Type::Up, lastTouch_});
-      tapped = true;
-    } else if (walk != hints.end()) {
-      const auto from = ScreenPoint(scene, *walk->marker->from, true);
-      const Vec2 gap = from ? walk->at - *from : Vec2(0.f);
-      const float length = std::sqrt(gap.x * gap.x + gap.y * gap.y);
-      near = length < kArrived ? near + 1 : 0;
-      Vec2 heading = length > 0.f ? gap / length : Vec2(0.f);
-      const int phase = near % (kStand + kSweep);
-      if (near > 0 && phase < kStand) {
-        lift();
-      } else {
-        if (near > 0) {
-          const float turn = static_cast<float>(phase) * 0.05f;
-          heading = Vec2(std::cos(turn), std::sin(turn));
-        }
-        if (!down) {
-          lastTouch_ = thumb;
-          input.Queue({TouchEvent::Type::Down, thumb});
-          host_.RunFrames(1);
-          down = true;
-        }
-        lastTouch_ = thumb + heading * kReach;
-        input.Queue({TouchEvent::Type::Move, lastTouch_});
-      }
-    }
-    host_.RunFrames(1);
-  }
-  lift();
-  host_.RunFrames(1);
-  return std::nullopt;
 }
 
 int Console::Run(std::istream& in, std::ostream& out, std::ostream& err) {

@@ -18,7 +18,8 @@
 //                                             the touch point of what it points at
 //   follow-hint S                             up to S seconds of doing what the hints ask: tap
 //                                             the hinted button, walk toward the hinted spot;
-//                                             stops once the hints on screen change
+//                                             stops once the hints on screen change (waits
+//                                             while none shows)
 //
 // A bad line stops the script: the error names the line number.
 #include <cstdint>
@@ -74,7 +75,6 @@ class Console {
   // One command line, without its comment.
   std::optional<std::string> Command(const std::string& line, std::ostream& out);
   GameObject* Object(const std::string& name, std::string& error);
-  std::optional<std::string> FollowHint(double seconds);
   Host& host_;
   bool quit_ = false;
   bool echo_ = false;

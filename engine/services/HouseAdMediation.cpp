@@ -8,6 +8,7 @@
 #include "engine/device/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HintMarker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -200,6 +201,8 @@ void HouseAdMediation::BuildOverlay(Overlay& overlay, const char* name, const ch
   close.AddComponent<Sprite>().spriteName = CloseSprite;
   close.AddComponent<Button>().onClick.Subscribe(
       this, &overlay, [this, &callbacks, &slot, &overlay] { Close(slot, callbacks, overlay); });
+  // Once it shows, the way back to the game: a newcomer who follows the hints taps it.
+  close.AddComponent<HintMarker>().kind = HintMarker::Kind::Tap;
   overlay.close = &close;
   root.SetActive(false);
 }

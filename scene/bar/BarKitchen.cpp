@@ -65,7 +65,9 @@ nf::GameObject& Group(nf::Scene& s, const std::string& name, nf::Transform& room
 }
 
 // A pointing finger that bobs over what the guided bowl wants touched.
-nf::GameObject& Hint(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at) {
+// A finger over what the guided bowl wants: a tap on `target`, held `hold` seconds.
+nf::GameObject& Hint(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
+                     nf::GameObject& target, float hold = 0.f) {
   nf::GameObject& hint = s.CreateObject(name, &parent);
   hint.transform().localPosition = at;
   hint.SetActive(false);
@@ -73,6 +75,7 @@ nf::GameObject& Hint(nf::Scene& s, const std::string& name, nf::Transform& paren
   nf::Tween::MoveLocal(finger, Vec3(0.f, 0.5f, 0.f), 0.45f)
       ->SetEase(nf::Ease::InOutSine)
       ->SetLoops(-1, nf::LoopType::Yoyo);
+  TapHint(hint, target, hold);
   return hint;
 }
 
@@ -145,7 +148,7 @@ void SoupStep(BarParts& p, nf::GameObject& customers) {
          Define::HexToColor(Step1::SupColor[i]));
     Steam(s, pot.transform(), Vec3(0.f, 1.4f, 0.f), 1.6f, 2);
     step.HandTutorialList.emplace_back(
-        &Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at, spot + Vec3(0, 1.9f, 0)));
+        &Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at, spot + Vec3(0, 1.9f, 0), pot));
   }
   nf::GameObject& bowl = Prop(s, "bowl", "bar_bowl", at, Vec3(0.25f, 0.f, 5.f), 0.f, 0.85f);
   step.nuocSupTrongTo =
@@ -188,8 +191,8 @@ void SizeStep(BarParts& p) {
     shadow.SetActive(false);
     target.vatMiShadow = &shadow;
     step.VatMiList.emplace_back(&target);
-    step.HandTutorialList.emplace_back(
-        &Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at, spot + Vec3(0, 1.4f, 0)));
+    step.HandTutorialList.emplace_back(&Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at,
+                                             spot + Vec3(0, 1.4f, 0), portion));
   }
   nf::GameObject& basket = Prop(s, "caiRay", "bar_basket", at, Vec3(0.f, 3.f, 4.8f), 0.f, 1.2f);
   basket.SetActive(false);
@@ -309,6 +312,10 @@ void ToppingStep(BarParts& p, ToMi& bowl, nf::GameObject& decorGroup) {
   nf::GameObject& finger =
       Prop(s, "handSprite", "bar_finger", press.transform(), Vec3(0.f), 20.f, 0.9f);
   finger.SetActive(false);
+  // Press where the loop starts, on the bean sprouts, and hold them.
+  nf::GameObject& start = s.CreateObject("fingerStart", &at);
+  start.transform().localPosition = hand.transform().localPosition;
+  TapHint(hand, start, Step5::kHoldSeconds + 0.1f);
   step.HandTutorial = &hand;
   step.handSprite = &finger;
   step.handHoldTween = nf::Tween::MoveLocal(press, Vec3(0.f, -0.5f, 0.f), 0.2f)->SetAutoKill(false);
@@ -358,10 +365,12 @@ void DecorStep(BarParts& p, ToMi& bowl, nf::GameObject& g) {
   manager.tomiParrent = &bowl.gameObject();
   step.decorManager = &manager;
   for (int i = 0; i < 5; ++i) {
-    manager.bottles[static_cast<size_t>(i)] = &Bottle(s, hands.transform(), i, step, manager);
-    step.HandTutorialList.emplace_back(
-        &Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at,
-              Vec3(kRow5[static_cast<size_t>(i)], 3.4f, kBottleRow)));
+    DecoreBottle& bottle = Bottle(s, hands.transform(), i, step, manager);
+    manager.bottles[static_cast<size_t>(i)] = &bottle;
+    // Held while it sprinkles.
+    step.HandTutorialList.emplace_back(&Hint(s, "HandTutorialList[" + std::to_string(i) + "]", at,
+                                             Vec3(kRow5[static_cast<size_t>(i)], 3.4f, kBottleRow),
+                                             bottle.gameObject(), 0.5f));
   }
   p.decor = &step;
   p.bar.StepList.emplace_back(&g);

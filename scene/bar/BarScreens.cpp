@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/bar/Brothery.h"
 #include "game/bar/CaseManager.h"
+#include "game/bar/CookAnimator.h"
 #include "game/bar/FoodReview.h"
 #include "game/bar/RecipeItem.h"
 #include "game/bar/Step3.h"
@@ -129,6 +130,11 @@ void BoilDial(BarParts& p) {
   boil.kimNeedle = &needle;
   boil.tapToStart = &Prompt(s, "tapToStart", p.screen, Texts::TapToBoil);
   boil.tapToStop = &Prompt(s, "tapToStop", p.screen, Texts::TapToStop);
+  // The prompts ask for a tap on the kitchen, off the widgets: on the boiler.
+  if (nf::Transform* boiler = boil.transform().Find("boiler")) {
+    TapHint(*boil.tapToStart, boiler->gameObject());
+    TapHint(*boil.tapToStop, boiler->gameObject());
+  }
 }
 
 void DrainGauge(BarParts& p) {
@@ -160,15 +166,18 @@ void DrainGauge(BarParts& p) {
   f.fillOrigin = nf::Sprite::Edge::Bottom;
   f.fillAmount = 0.f;
   drain.fillProgress = &f;
-  Caption(s, "prompt", ui.transform(), Vec2(-150, -460), Vec2(480, 60), Texts::TapToDrain.Get(), 36,
-          nf::Color{}, 4, Hex(0x1F4F7A));
+  nf::Label& prompt = Caption(s, "prompt", ui.transform(), Vec2(-150, -460), Vec2(480, 60),
+                              Texts::TapToDrain.Get(), 36, nf::Color{}, 4, Hex(0x1F4F7A));
+  if (CookAnimator* cook = drain.playerAnim.Get()) TapHint(prompt.gameObject(), cook->gameObject());
   drain.efffectScale = &Hidden(ring);
   drain.ProgressUI = &Hidden(ui);
 }
 
 nf::GameObject& DoneButton(nf::Scene& s, const std::string& name, nf::Transform& parent) {
-  return Hidden(
-      CaptionButton(s, name, parent, Vec2(0, -380), "btn_green", Texts::Done.Get(), Hex(0x1F4F0C)));
+  nf::GameObject& done =
+      CaptionButton(s, name, parent, Vec2(0, -380), "btn_green", Texts::Done.Get(), Hex(0x1F4F0C));
+  TapHint(done, done);
+  return Hidden(done);
 }
 
 void StepButtons(BarParts& p) {
@@ -250,10 +259,10 @@ void Review(BarParts& p) {
   nf::Label& label = AddLabel(amount, "+0", 44, Hex(0xFFD45C), 4, Hex(0x6E3503));
   label.alignment = {nf::HAlign::Left, nf::VAlign::Middle};
   review.coinLabel = &label;
-  CaptionButton(s, "ButtonGet", coins.transform(), Vec2(0, -38), "btn_orange", Texts::Get.Get(),
-                Hex(0x6E3503))
-      .GetComponent<nf::Button>()
-      ->onClick.Subscribe(&review, &FoodReview::OnButtonGetClicked);
+  nf::GameObject& get = CaptionButton(s, "ButtonGet", coins.transform(), Vec2(0, -38), "btn_orange",
+                                      Texts::Get.Get(), Hex(0x6E3503));
+  get.GetComponent<nf::Button>()->onClick.Subscribe(&review, &FoodReview::OnButtonGetClicked);
+  TapHint(get, get);
   review.coinGroup = &Hidden(coins);
   review.theCustomer = p.bar.Customers.front();
   p.serve->foodReview = &review;

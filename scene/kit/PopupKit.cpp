@@ -134,9 +134,7 @@ nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& p
   nf::Tween::MoveLocal(hand, hand.transform().localPosition + nf::Vec3(8, 14, 0), 0.5f)
       ->SetEase(nf::Ease::InOutSine)
       ->SetLoops(-1, nf::LoopType::Yoyo);
-  auto& marker = hand.AddComponent<nf::HintMarker>();
-  marker.kind = nf::HintMarker::Kind::Tap;
-  marker.target = &button;
-  marker.fallback = fallback;
+  TapHint(hand, button);
+  hand.GetComponent<nf::HintMarker>()->fallback = fallback;
   return hand;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/HintMarker.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -114,6 +115,13 @@ nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& paren
   nf::GameObject& o = Widget(s, name, parent, nf::Vec2(0.5f), position, size);
   AddLabel(o, text, fontSize, color, outline, outlineColor);
   return o;
+}
+
+void TapHint(nf::GameObject& hint, nf::GameObject& target, float hold) {
+  auto& marker = hint.AddComponent<nf::HintMarker>();
+  marker.kind = nf::HintMarker::Kind::Tap;
+  marker.target = &target;
+  marker.hold = hold;
 }
 
 nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent) {

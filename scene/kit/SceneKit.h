@@ -48,6 +48,10 @@ nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& paren
                      nf::Vec2 position, nf::Vec2 size, const std::string& text, float fontSize,
                      nf::Color color = {}, float outline = 0.f, nf::Color outlineColor = {});
 
+// Marks `hint` as a tap hint on `target` (the hint itself for a popup's only way on), its finger
+// held `hold` seconds: what a newcomer who follows the hints taps.
+void TapHint(nf::GameObject& hint, nf::GameObject& target, float hold = 0.f);
+
 // An object made hidden, for the caller to show.
 nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent);
 // A widget lying flat on the ground, its top toward +z (away from the camera).

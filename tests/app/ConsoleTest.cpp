@@ -14,6 +14,7 @@
 #include "engine/ui/HintMarker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiSystem.h"
 
 namespace nf {
 namespace {
@@ -139,11 +140,20 @@ TEST(Console, ListsTheHintsAPlayerSeesWithWhatTheyPointAt) {
   EXPECT_EQ(run("hints"), "handUpgradeUI tap upgrade 370 680\nArrowTut walk field 2190 480\n");
   upgradeButton.interactable = false;
   EXPECT_EQ(run("hints"), "handUpgradeUI tap close 70 80\nArrowTut walk field 2190 480\n");
-  arrow.SetActive(false);
-  hand.SetActive(false);
+  // A panel drawn over the button hides its hand; a walker off screen, his way.
+  s.Service<UiSystem>();
+  GameObject& cover = widget("cover", canvas, Vec2(-200, 400));
+  cover.AddComponent<Sprite>();
+  walker.transform().localPosition = Vec3(40, 0, 0);
   EXPECT_EQ(run("hints"), "none\n");
+  cover.SetActive(false);
+  EXPECT_EQ(run("hints"), "handUpgradeUI tap close 70 80\n");
+  hand.SetActive(false);
   EXPECT_EQ(run("screen handUpgradeUI"), "hidden\n");
-  EXPECT_EQ(run("follow-hint 1"), "error: no hint to follow");
+  // With nothing pointed at, a newcomer waits.
+  const int before = host.framesRun;
+  EXPECT_EQ(run("follow-hint 1"), "");
+  EXPECT_EQ(host.framesRun - before, 60);
 }
 
 TEST(Console, SetsAndAdvancesTheDeviceClock) {
