@@ -140,7 +140,8 @@ void Application::Step(float realDelta) {
 void Application::RenderFrame() {
   Renderer& r = renderer();
   auto& ui = scene_->Service<UiSystem>();
-  if (Camera* cam = Camera::Main(*scene_)) ui.SetCamera(cam->transform().rotation());
+  if (Camera* cam = Camera::Main(*scene_))
+    ui.SetCamera(cam->transform().rotation(), cam->orthographicSize);
   ui.BuildDrawLists(lists_, r, Screen::Width(), Screen::Height());
   r.Render(*scene_, lists_);
 }

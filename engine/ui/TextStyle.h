@@ -6,6 +6,10 @@
 
 namespace nf {
 
+// About 2 mm on a phone's screen, in canvas units: the smallest text a player reads without
+// effort.
+inline constexpr float kReadableTextSize = 18.f;
+
 // How a block of text is rasterised, in texture pixels.
 struct TextStyle {
   std::string fontPath;

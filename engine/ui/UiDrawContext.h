@@ -18,6 +18,8 @@ struct UiDrawContext {
   Mat4 toTarget{1.f};  // widget local space to the list's space (window pixels or world)
   float alpha = 1.f;   // the canvas groups above the widget
   float pixelsPerUnit = 1.f;
+  float canvasScale = 1.f;     // window pixels per canvas unit
+  float readablePixels = 0.f;  // the smallest text a phone's reader reads, in window pixels
 
   // A convex polygon as a fan of triangles.
   void Polygon(TextureId texture, const UiPolygon& poly, Color c) const;

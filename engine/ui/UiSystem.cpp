@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace nf {
@@ -150,8 +151,11 @@ void UiSystem::BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int win
   lists.world.Clear();
 
   const Mat4 toWindow = Canvas::CanvasToWindow(windowWidth, windowHeight);
+  const float canvasScale = Canvas::ScaleFor(windowWidth, windowHeight);
   UiDrawContext screen{lists.screen, renderer, *this};
-  screen.pixelsPerUnit = Canvas::ScaleFor(windowWidth, windowHeight);
+  screen.pixelsPerUnit = canvasScale;
+  screen.canvasScale = canvasScale;
+  screen.readablePixels = kReadableTextSize * canvasScale;
   for (GameObject* root : RootCanvases())
     Walk(*root, {}, [&](GameObject& obj, const WalkState& s) {
       screen.toTarget = toWindow * s.matrix;
@@ -160,14 +164,20 @@ void UiSystem::BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int win
         if (g->enabled()) g->Emit(screen);
     });
 
+  // World widgets are rasterised at the pixels they cover on screen.
+  const float worldPixels =
+      static_cast<float>(windowHeight) / (2.f * std::max(1e-3f, cameraHalfHeight_));
   UiDrawContext world{lists.world, renderer, *this};
+  world.canvasScale = canvasScale;
+  world.readablePixels = screen.readablePixels;
   for (Graphic* g : scene_.FindObjectsOfType<Graphic>()) {
     if (g->rectTransform().canvas()) continue;
     world.toTarget = g->transform().localToWorld();
     world.alpha = CanvasGroup::AlphaAt(g->gameObject());
-    world.pixelsPerUnit = worldPixelsPerUnit * std::abs(g->transform().lossyScale().y);
+    world.pixelsPerUnit = worldPixels * std::abs(g->transform().lossyScale().y);
     g->Emit(world);
   }
+  world.pixelsPerUnit = worldPixels;
   for (TextMesh* t : scene_.FindObjectsOfType<TextMesh>()) {
     world.alpha = CanvasGroup::AlphaAt(t->gameObject());
     t->Emit(world, cameraRotation_);

@@ -45,14 +45,16 @@ class UiSystem : public SceneService {
   // The button that a touch at this point would press, if it may be pressed.
   Button* ButtonAt(Vec2 windowPoint) const;
 
-  // The main camera's rotation, which world text turns to face; the app sets it every frame.
-  void SetCamera(const Quat& rotation) { cameraRotation_ = rotation; }
+  // The main camera's rotation, which world text turns to face, and the half height of its view
+  // in world units, which sets how many pixels world text covers; the app sets both every frame.
+  void SetCamera(const Quat& rotation, float orthographicSize = 5.f) {
+    cameraRotation_ = rotation;
+    cameraHalfHeight_ = orthographicSize;
+  }
   // Replaces both lists with this frame's interface, for a window of this size.
   void BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int windowWidth, int windowHeight);
 
   std::string defaultFontPath = FontCache::DefaultPath;
-  // Texture pixels per world unit for world-space labels (times the object's scale).
-  float worldPixelsPerUnit = 64.f;
 
   FontCache& fonts() { return fonts_; }
 
@@ -76,6 +78,7 @@ class UiSystem : public SceneService {
   Input& input_;
   FontCache fonts_;
   Quat cameraRotation_{1.f, 0.f, 0.f, 0.f};
+  float cameraHalfHeight_ = 5.f;
   Handle<Button> pressed_;
 
   Renderer* renderer_ = nullptr;

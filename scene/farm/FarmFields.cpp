@@ -39,14 +39,15 @@ TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldT
   info.transform().localScale = nf::Vec3(1.5f);
   Prop(s, "board", "farm_sign", info.transform(), nf::Vec3(0.f));
   const Good& good = Goods::Of(kind);
-  Prop(s, "produce", std::string(good.look.produce), info.transform(), nf::Vec3(0.55f, 1.5f, 0),
+  Prop(s, "produce", std::string(good.look.produce), info.transform(), nf::Vec3(1.05f, 1.6f, 0),
        -20.f, 1.3f);
   nf::GameObject& name = s.CreateObject("name", &info.transform());
-  name.transform().localPosition = nf::Vec3(-0.1f, 1.15f, -0.15f);
+  name.transform().localPosition = nf::Vec3(0.f, 1.15f, -0.15f);
   auto& text = name.AddComponent<nf::TextMesh>();
   text.text = good.name.Get();
   text.color = Hex(0x5A3418);
   text.lineHeight = 0.42f;
+  text.box = nf::Vec2(2.3f, 0.62f);  // the board
   group.fieldInfo = &info;
   return group;
 }

@@ -35,6 +35,9 @@ constexpr const char* kBoTemplate = "Prefabs/FACTORY/Bo";
 constexpr const char* kPhoMaiTemplate = "Prefabs/FACTORY/PhoMai";
 // World widgets are laid out in sprite units and shrunk to the world by this much.
 constexpr float kWidgetScale = 0.02f;
+// Storage signs are read from the farmer's distance on a phone: about 18 pixels a line at
+// 540 x 960.
+constexpr float kSignScale = 1.6f;
 // Faces the area cameras, which look north and 45 degrees down.
 const nf::Quat kFacingCamera = nf::EulerDegrees(45, 0, 0);
 const nf::Quat kFlat = nf::EulerDegrees(90, 0, 0);
@@ -98,8 +101,10 @@ void Sign(nf::Scene& s, nf::Transform& parent, Vec3 local, SceneType area, Field
       s.CreateObject("ItemKho[" + std::string(FieldTypeName(kind)) + "]", &parent);
   sign.SetActive(false);
   sign.transform().localPosition = local;
+  sign.transform().localScale = Vec3(kSignScale);
   WorldText(s, "Name", sign.transform(), Vec3(0, 0.5f, 0), Goods::Of(kind).name.Get(), 0.38f,
-            nf::Color{});
+            nf::Color{})
+      .box = Vec2(2.4f, 0.5f);
   nf::GameObject& board = s.CreateObject("Board", &sign.transform());
   board.transform().localRotation = kFacingCamera;
   board.transform().localScale = Vec3(kWidgetScale);
@@ -111,6 +116,7 @@ void Sign(nf::Scene& s, nf::Transform& parent, Vec3 local, SceneType area, Field
   nf::Sprite& bar = AddSprite(fill, "kho_fill");
   auto& label =
       WorldText(s, "amountLabel", sign.transform(), Vec3(0, 0.02f, -0.1f), "", 0.34f, nf::Color{});
+  label.box = Vec2(2.3f, 0.66f);
   auto& item = sign.AddComponent<ItemKho>();
   item.sceneType = area;
   item.fieldType = kind;
@@ -126,8 +132,8 @@ void SignBoard(nf::Scene& s, nf::Transform& root, Vec3 world, SceneType area,
   nf::GameObject& board = Place(s, "KhoSigns", root, world);
   int i = 0;
   for (FieldType kind : kinds) {
-    const float x = (i % 2 == 0 ? -1.45f : 1.45f);
-    const float y = -1.5f * static_cast<float>(i / 2);
+    const float x = (i % 2 == 0 ? -1.45f : 1.45f) * kSignScale;
+    const float y = -1.5f * kSignScale * static_cast<float>(i / 2);
     Sign(s, board.transform(), Vec3(x, y, 0), area, kind);
     ++i;
   }
@@ -199,7 +205,7 @@ void BarnAt(nf::Scene& s, nf::Transform& root, Vec3 world, nf::Color tint, Scene
   nf::GameObject& barn = Place(s, "Barn", root, world);
   Solid(s, Prop(s, "Model", kBarn.model, barn.transform(), Vec3(0), 180, 2.3f, tint),
         kBarn.footprint, kBarn.height);
-  SignBoard(s, root, world + Vec3(0, 10.5f, 2.5f), area, kinds);
+  SignBoard(s, root, world + Vec3(0, 12.5f, 2.5f), area, kinds);
   PopupPad(s, "storeOfFarmTrigger", root, world + Vec3(-3, 0, -6));
   Place(s, "centerOfZoneSendToBarn", root, world + Vec3(1.5f, 0, -5.5f));
 }

@@ -216,36 +216,36 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
     nf::SpriteLibrary::Register(GoodSprite(i), 24, 24, [c](Image& im) { PaintGood(im, c); });
   }
   nf::GameObject& panel =
-      Widget(s, "StoreItemAmountManager", hud, Vec2(0, 1), Vec2(98, -340), Vec2(170, 0));
+      Widget(s, "StoreItemAmountManager", hud, Vec2(0, 1), Vec2(118, -340), Vec2(220, 0));
   auto& manager = panel.AddComponent<StoreItemAmountManager>();
   nf::GameObject& top =
-      Widget(s, "topFrame", panel.transform(), kCentre, Vec2(0, 14), Vec2(170, 40));
+      Widget(s, "topFrame", panel.transform(), kCentre, Vec2(0, 14), Vec2(220, 40));
   AddSprite(top, "stock_frame_top").raycastTarget = false;
-  Text(s, "stockTitle", top.transform(), Vec2(0, 2), Vec2(160, 34), Texts::StockTitle.Get(), 22,
+  Text(s, "stockTitle", top.transform(), Vec2(0, 2), Vec2(200, 34), Texts::StockTitle.Get(), 22,
        Color{}, 2, kOutline);
   nf::GameObject& middle =
-      Widget(s, "frameScale", panel.transform(), kCentre, Vec2(0, -6), Vec2(170, 110));
+      Widget(s, "frameScale", panel.transform(), kCentre, Vec2(0, -6), Vec2(220, 110));
   nf::RectTransform::Of(middle).SetPivot(Vec2(0.5f, 1));
   AddSprite(middle, "stock_frame_middle").raycastTarget = false;
   nf::GameObject& bottom =
-      Widget(s, "bottomFrame", middle.transform(), Vec2(0.5f, 1), Vec2(0, -120), Vec2(170, 26));
+      Widget(s, "bottomFrame", middle.transform(), Vec2(0.5f, 1), Vec2(0, -120), Vec2(220, 26));
   AddSprite(bottom, "stock_frame_bottom").raycastTarget = false;
   manager.topFrame = &top;
   manager.frameScale = &middle;
   manager.bottomFrame = &bottom;
 
   nf::GameObject& rows =
-      Widget(s, "myGrid", panel.transform(), kCentre, Vec2(0, -10), Vec2(150, 0));
+      Widget(s, "myGrid", panel.transform(), kCentre, Vec2(0, -10), Vec2(200, 0));
   nf::RectTransform::Of(rows).SetPivot(Vec2(0.5f, 1));
   auto& grid = rows.AddComponent<nf::Grid>();
-  grid.cellSize = Vec2(150, 28);
+  grid.cellSize = Vec2(200, 28);
   grid.spacing = Vec2(0, 2);
   grid.constraint = nf::Grid::Constraint::FixedColumnCount;
   grid.constraintCount = 1;
   manager.myGrid = &grid;
   for (size_t i = 0; i < StoreItemAmountManager::RowKinds.size(); ++i) {
     nf::GameObject& row = Widget(s, "ItemList[" + std::to_string(i) + "]", rows.transform(),
-                                 kCentre, Vec2(0), Vec2(150, 28));
+                                 kCentre, Vec2(0), Vec2(200, 28));
     row.SetActive(false);
     auto& item = row.AddComponent<ItemAmountManager>();
     item.mySprite = &AddSprite(row, "Storage_theme_3");
@@ -253,9 +253,9 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
     AddSprite(Widget(s, "Icon", row.transform(), Vec2(0, 0.5f), Vec2(17, 0), Vec2(24, 24)),
               GoodSprite(i))
         .raycastTarget = false;
-    LeftLabel(s, "Name", row.transform(), Vec2(-10, 0), Vec2(70, 28), RowGood(i).name.Get(), 16,
+    LeftLabel(s, "Name", row.transform(), Vec2(-12, 0), Vec2(112, 28), RowGood(i).name.Get(), 18,
               kInk);
-    nf::Label& amount = *Text(s, "amountLabel", row.transform(), Vec2(44, 0), Vec2(56, 28), "0", 20,
+    nf::Label& amount = *Text(s, "amountLabel", row.transform(), Vec2(71, 0), Vec2(50, 28), "0", 20,
                               Color{}, 2.5f, kOutline)
                              .GetComponent<nf::Label>();
     amount.alignment = {nf::HAlign::Right, nf::VAlign::Middle};

@@ -67,7 +67,8 @@ class OffscreenView {
  private:
   std::vector<unsigned char> ShootTo(Scene& scene, const std::filesystem::path& path) {
     auto& ui = scene.Service<UiSystem>();
-    if (Camera* camera = Camera::Main(scene)) ui.SetCamera(camera->transform().rotation());
+    if (Camera* camera = Camera::Main(scene))
+      ui.SetCamera(camera->transform().rotation(), camera->orthographicSize);
     FrameDrawLists lists;
     ui.BuildDrawLists(lists, *renderer_, kWidth, kHeight);
     renderer_->Render(scene, lists);

@@ -17,6 +17,7 @@ class LabelTest : public UiFixture {
     Label& l = Widget("label", nullptr, size).AddComponent<Label>();
     l.text = text;
     l.fontSize = fontSize;
+    l.shrinkToFit = false;  // the wrapping itself is what most cases look at
     return l;
   }
   int Width(const std::string& s, int px = 32) {
@@ -111,6 +112,43 @@ TEST_F(LabelTest, EveryCharacterOfBothTextSetsHasAGlyphAndRenders) {
             1500);
   if (const char* dir = std::getenv("NF_UI_SNAPSHOT_DIR"))
     image.SavePng(std::string(dir) + "/labels.png");
+}
+
+TEST_F(LabelTest, TooLargeATextShrinksOntoItsOwnLinesThenWrapsAndReportsWhatCannotFit) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+    float fontSize;
+    size_t lines;  // at the fitted size
+    bool smaller;  // than the font size
+    bool fits;
+  };
+  const Case cases[] = {
+      {"ラーメン農場", {500, 120}, 84, 1, true, true},  // a little smaller, never "農 / 場"
+      {"ラーメン屋がオープン！\nタップして料理しよう", {236, 70}, 22, 2, true, true},
+      {"等级.3", {200, 50}, 32, 1, false, true},                          // fits as it is
+      {"您想停止烹饪进度并返回农场吗？", {150, 160}, 40, 4, true, true},  // wraps, smaller
+      {"YOU HAVE UNLOCKED MAX LEVEL", {60, 20}, 32, 0, true, false},      // no size is readable
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Label& label = MakeLabel(c.text, c.box, c.fontSize);
+    label.shrinkToFit = true;
+    EXPECT_EQ(label.Fits(), c.fits);
+    EXPECT_EQ(label.FittedFontSize() < c.fontSize, c.smaller);
+    EXPECT_GE(label.FittedFontSize(), kReadableTextSize);
+    if (c.lines) {
+      EXPECT_EQ(label.Lines().size(), c.lines);
+    }
+    if (c.fits) {
+      Build();  // what is drawn lies inside the box
+      const auto corners = label.rectTransform().WindowCorners(540, 960);
+      const float width = lists.screen.vertices[1].x - lists.screen.vertices[0].x;
+      EXPECT_LE(std::abs(width), corners[2].x - corners[0].x + 1.f);
+    }
+    scene.Destroy(label.gameObject());
+    scene.Frame(1 / 60.f);
+  }
 }
 
 TEST_F(LabelTest, TextureIsKeptUntilWhatItShowsChanges) {

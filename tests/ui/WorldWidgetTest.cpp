@@ -26,18 +26,54 @@ TEST_F(WorldWidgetTest, TextMeshFacesTheCameraAtItsPosition) {
   float lowest = 1e9f, highest = -1e9f;
   for (const DrawVertex& v : lists.world.vertices) {
     const Vec3 p(v.x, v.y, v.z);
-    EXPECT_NEAR(glm::dot(p - sign.transform().position(), forward), 0.f,
-                1e-4f);  // in the view plane
     centre += p / 6.f;
     lowest = std::min(lowest, glm::dot(p, up));
     highest = std::max(highest, glm::dot(p, up));
   }
-  EXPECT_NEAR(glm::distance(centre, Vec3(1, 2, 3)), 0.f, 0.05f);
+  // Facing the camera, a block's height nearer to it than the sign stands, so an upright board
+  // under it cannot cut into it; an orthographic view shows it at the same place.
+  for (const DrawVertex& v : lists.world.vertices)
+    EXPECT_NEAR(glm::dot(Vec3(v.x, v.y, v.z) - centre, forward), 0.f, 1e-4f);
+  const Vec3 along = centre - Vec3(1, 2, 3);
+  EXPECT_NEAR(glm::dot(along, forward), -(highest - lowest), 0.2f);
+  EXPECT_NEAR(glm::length(along - forward * glm::dot(along, forward)), 0.f, 0.05f);
   EXPECT_NEAR(highest - lowest, 0.5f, 0.15f);  // about one line high
 
   sign.SetActive(false);
   Build();
   EXPECT_TRUE(lists.world.vertices.empty());
+}
+
+TEST_F(WorldWidgetTest, TextMeshIsDrawnAtScreenPixelsShrinksToItsBoxAndStaysReadable) {
+  TextMesh& text = scene.CreateObject("name").AddComponent<TextMesh>();
+  text.text = "もやし";
+  const auto textureHeight = [&] {
+    Build();
+    return renderer.textures.empty() ? 0 : renderer.textures.rbegin()->second.height;
+  };
+  // A view 10 units high on 960 pixels: 96 pixels a unit.
+  ui.SetCamera(Quat(1, 0, 0, 0), 5.f);
+  text.lineHeight = 0.5f;
+  const int atWindow = textureHeight();
+  EXPECT_GE(atWindow, 48);
+  EXPECT_TRUE(text.fits());
+  EXPECT_NEAR(text.screenLineHeight(), 48.f, 0.5f);
+
+  // A board of one unit by half a unit holds three characters only at a smaller size.
+  text.lineHeight = 0.6f;
+  text.box = {1.f, 0.5f};
+  Build();
+  EXPECT_TRUE(text.fits());
+  EXPECT_LE(text.screenLineHeight(), 96.f / 3.f + 1.f);
+
+  // Far away (a view 100 units high), a tenth of a line stays as large as a phone can read,
+  // overflowing its board: a layout fault the text reports.
+  ui.SetCamera(Quat(1, 0, 0, 0), 50.f);
+  text.lineHeight = 0.1f;
+  text.box = {0.3f, 0.1f};
+  Build();
+  EXPECT_NEAR(text.screenLineHeight(), kReadableTextSize, 0.5f);
+  EXPECT_FALSE(text.fits());
 }
 
 TEST_F(WorldWidgetTest, SpritesOutsideACanvasLieInTheirObjectsPlane) {
