@@ -35,7 +35,8 @@ void TheSecurity::NextPos() {
   const float x = far ? -40.f + 2.f * static_cast<float>(nf::Random::Range(0, 8))
                       : -48.f + 2.f * static_cast<float>(nf::Random::Range(0, 12));
   const float z = -73.f + 2.f * static_cast<float>(nf::Random::Range(0, 15));
-  targetWalkAroudWhenFree = nf::Vec3(x, kY, z);
+  street_ = StreetRoute::Of(scene(), Body().position());
+  targetWalkAroudWhenFree = street_.ClearOf(nf::Vec3(x, kY, z));
 }
 
 TheThief* TheSecurity::Target() const {
@@ -80,7 +81,7 @@ void TheSecurity::Update() {
     }
   }
   const float dt = nf::Time::deltaTime();
-  nf::Vec3 way = targetPos - lasPosition;
+  nf::Vec3 way = follower_.Toward(street_.route, lasPosition, targetPos) - lasPosition;
   way.y = 0.f;
   direction = glm::length(way) > 1e-6f ? glm::normalize(way) : nf::Vec3(0.f);
   increaseSpeed = EaseSpeed(increaseSpeed, speed, kAccel, dt);

@@ -1,12 +1,15 @@
 #pragma once
 // The guard a gift-box offer hires for a while: he strolls between random points of the street
-// and, when a thief is out in it, runs him down and catches him.
+// and, when a thief is out in it, runs him down and catches him; he goes round the stalls, and a
+// patrol point that falls on one moves to its nearest side.
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/timing/Behaviour.h"
+#include "game/core/WalkRoute.h"
+#include "game/store/StreetRoute.h"
 
 namespace nf {
 class Rigidbody;
@@ -51,4 +54,7 @@ class TheSecurity : public nf::Behaviour {
   TheThief* Target() const;
   void StopChase();
   nf::Transform& Body() const;
+
+  StreetRoute street_;
+  RouteFollower follower_;
 };

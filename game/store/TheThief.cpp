@@ -76,7 +76,7 @@ nf::Routine TheThief::Theft(int coinCount) {
     start.z += static_cast<float>(2 * nf::Random::Range(0, 6) - 5);
   transform().SetPosition(start);
   Trigger(animator, "run");
-  co_await RunTo(stallAt + kAtCounter, kRunPace);
+  co_await RunRound(stallAt + kAtCounter, kRunPace);
   // The counter may have been emptied meanwhile.
   if (TheStore* stall = theStore.Get(); stall && ThiefManager::IsTarget(*stall)) {
     Trigger(animator, "run_stole");
@@ -86,12 +86,18 @@ nf::Routine TheThief::Theft(int coinCount) {
     wasFailedThisTime = true;
     Trigger(animator, "run");
   }
-  co_await RunTo(nf::Vec3(kExitX, kRunY, stallAt.z), kRunPace);
+  co_await RunRound(nf::Vec3(kExitX, kRunY, stallAt.z), kRunPace);
   // Away: the counter's value is lost with him.
   if (ThiefManager* spawner = thiefManager.Get()) spawner->DelayCheckStoreTarget();
   if (TheStore* stall = theStore.Get(); stall && !wasFailedThisTime)
     stall->GetCoin(transform().position() + nf::Vec3(0, 1, 0));
   Hide();
+}
+
+nf::Routine TheThief::RunRound(nf::Vec3 to, float pace) {
+  street_ = StreetRoute::Of(scene(), transform().position());
+  for (const nf::Vec3 point : street_.route.Plan(transform().position(), to))
+    co_await RunTo(point, pace);
 }
 
 nf::Routine TheThief::RunTo(nf::Vec3 to, float pace) {
@@ -137,7 +143,7 @@ void TheThief::GetBackByPlayer() {
 nf::Routine TheThief::Escape() {
   const float z = theStore ? theStore->transform().position().z : transform().position().z;
   if (StoreManager* manager = StoreManager::Instance()) manager->DelayCheckStoreTarget();
-  co_await RunTo(nf::Vec3(kExitX, kRunY, z), kCaughtPace);
+  co_await RunRound(nf::Vec3(kExitX, kRunY, z), kCaughtPace);
   Hide();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A thief: he runs in from the street's end to a stall whose counter holds many coins, grabs
-// them into his bag and runs off the other way. Running into him before he gets away catches
-// him: he drops the loot as coins on the ground for the walker to pick up. While he is out, a
-// marker at the screen's edge points at him.
+// them into his bag and runs off the other way, round the stalls in his way. Running into him
+// before he gets away catches him: he drops the loot as coins on the ground for the walker to pick
+// up. While he is out, a marker at the screen's edge points at him.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "game/core/SceneType.h"
 #include "game/store/CatchableThief.h"
+#include "game/store/StreetRoute.h"
 
 namespace nf {
 class Camera;
@@ -67,9 +68,13 @@ class TheThief : public CatchableThief {
  private:
   nf::Routine Theft(int coinCount);
   nf::Routine Escape();
+  // Round the stalls of the street as it is now, at `pace` the whole way.
+  nf::Routine RunRound(nf::Vec3 to, float pace);
   nf::Routine RunTo(nf::Vec3 to, float pace);
   void ShowLoot(bool shown, int extraBags);
   void ShowMarker(bool shown);
   void PlaceMarker();
   void Hide();
+
+  StreetRoute street_;
 };

@@ -1,6 +1,7 @@
 // Buildings in the built scene, as the player meets them: the farmer walks round the barn
 // rather than through it, the street's walker round a bought stall, and a building between the
 // camera and the farmer fades while he is behind it.
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/OccluderFade.h"
@@ -8,6 +9,9 @@
 #include "game/core/StoreData.h"
 #include "game/flow/GameManager.h"
 #include "game/store/PlayerStore.h"
+#include "game/store/TheSecurity.h"
+#include "game/store/TheStore.h"
+#include "game/store/TheThief.h"
 #include "scene/GameScene.h"
 #include "tests/support/SoundGameFixture.h"
 
@@ -45,6 +49,26 @@ class BuildingsTest : public nf::test::SoundGameFixture {
   void Place(nf::Component& walker, nf::Vec3 world) {
     walker.transform().SetPosition(world);
     RunSeconds(1.5f);
+  }
+
+  // The street with its front row bought, level-1 stalls.
+  void LaunchFrontRow() {
+    UserData::StoreUnlockedId = 5;
+    for (int i = 0; i < 5; ++i)
+      UserData::SaveStore(i, StoreData{.storeStatus = 1, .storeLevel = 1, .speedLevel = 1});
+    Launch();
+    ASSERT_TRUE(Press("ListButton[3]"));
+    RunSeconds(1.f);
+  }
+  // Whether `p` lies in a front-row counter: the model's half width, and how far its front and
+  // the keeper behind it reach.
+  bool InAStall(nf::Vec3 p) const {
+    constexpr float kHalfWidth = 2.8f * 1.15f / 2, kFront = 0.925f * 1.15f, kBack = 1.15f * 1.15f;
+    for (int i = 0; i < 5; ++i) {
+      const nf::Vec3 d = p - Object("TheStore[" + std::to_string(i) + "]").transform().position();
+      if (std::abs(d.x) < kHalfWidth && d.z > -kFront && d.z < kBack) return true;
+    }
+    return false;
   }
 
   GameManager* gm = nullptr;
@@ -116,6 +140,44 @@ TEST_F(BuildingsTest, TheStreetsWalkerGoesRoundABoughtStallButStandsOnALockedOne
   Place(walker, forSale + nf::Vec3(0, 0, -4));
   Walk({0, -80}, 0.65f);
   EXPECT_NEAR(At(walker).z, forSale.z, 0.6f);
+}
+
+TEST_F(BuildingsTest, AThiefRunsRoundTheStallsBetweenTheStreetsEndAndHisCounter) {
+  // The far one's counter tempts him, the others stand between it and the end of the street he
+  // comes in from.
+  LaunchFrontRow();
+  TheThief& thief = *scene->FindObjectOfType<TheThief>(true);
+  TheStore& target = *Object("TheStore[0]").GetComponent<TheStore>();
+  // Each seed sends him in along another line: on the stalls' row, or a little off it.
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    nf::Random::Seed(seed);
+    thief.SetTarget(target, 30);
+    bool reached = false;
+    for (int frame = 0; frame < 60 * 30 && thief.IsOut(); ++frame) {
+      Run(1);
+      ASSERT_FALSE(InAStall(thief.transform().position())) << frame;
+      reached =
+          reached || glm::distance(thief.transform().position(),
+                                   target.transform().position() + TheThief::kAtCounter) < 0.01f;
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_FALSE(thief.IsOut());
+  }
+}
+
+TEST_F(BuildingsTest, TheGuardsPatrolGoesRoundTheStallsOnHisBeat) {
+  LaunchFrontRow();
+  TheSecurity& guard = *scene->FindObjectOfType<TheSecurity>(true);
+  guard.transform().SetPosition(nf::Vec3(-44.f, 0.2f, -66.f));
+  guard.gameObject().SetActive(true);
+  // Two minutes of patrol points all over his beat, the front row's stalls among them.
+  int crossings = 0;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    Run(1);
+    crossings += InAStall(guard.transform().position()) ? 1 : 0;
+  }
+  EXPECT_EQ(crossings, 0);
 }
 
 }  // namespace
