@@ -19,6 +19,7 @@
 #include "game/flow/ButtonGoToBar.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelUpManager.h"
+#include "game/flow/SaveNotice.h"
 #include "game/flow/TitleButtonBGM.h"
 #include "game/flow/TitleButtonHelp.h"
 #include "game/flow/TitleButtonPlay.h"
@@ -410,6 +411,16 @@ void BuildTitle(SceneContext& ctx) {
   manager.mainFrameScale->Pause();
 }
 
+// Over everything, title included: the player learns before playing that progress is not kept.
+void BuildSaveNotice(SceneContext& ctx) {
+  nf::Scene& s = ctx.scene;
+  nf::GameObject& holder = Widget(s, "SaveNotice", ctx.hud, kTop, Vec2(0, -170), Vec2(520, 64));
+  nf::GameObject& text = Text(s, "SaveNoticeText", holder.transform(), Vec2(0), Vec2(520, 64),
+                              Texts::ProgressNotKept.Get(), 26, Hex(0xFFFFFF), 3, Hex(0xB02020));
+  text.SetActive(false);
+  holder.AddComponent<SaveNotice>().notice = &text;
+}
+
 }  // namespace
 
 void BuildHud(SceneContext& ctx) {
@@ -430,4 +441,5 @@ void BuildHud(SceneContext& ctx) {
   BuildCoinRewards(ctx, coins);
   BuildTitle(ctx);
   BuildOfflineReward(ctx);
+  BuildSaveNotice(ctx);
 }

@@ -32,6 +32,8 @@ class KeyValueStore {
   // Writes the changes since the last flush to the device; true when they are durable.
   // A failed flush keeps the changes, so the next flush writes them again.
   virtual bool Flush() = 0;
+  // False while changes cannot reach the device at all (this session's progress would be lost).
+  virtual bool Writable() const { return true; }
 
   // True when something was written or deleted since the last successful flush.
   bool HasChanges() const { return clearedAll_ || !dirty_.empty(); }
@@ -56,6 +58,7 @@ class MemoryKeyValueStore : public KeyValueStore {
  public:
   explicit MemoryKeyValueStore(bool durable = true) : durable_(durable) {}
   bool Flush() override;
+  bool Writable() const override { return durable_; }
   int flushCount = 0;
 
  private:

@@ -37,7 +37,7 @@ class SqliteKeyValueStore : public KeyValueStore {
   // back, one log line is written and the changes stay pending for the next flush.
   bool Flush() override;
   // False while the file could not be opened for writing (changes live in memory only).
-  bool Writable() const { return writable_; }
+  bool Writable() const override { return writable_; }
 
   // Unflushed changes are not written by the destructor: only Flush() reaches the device.
 

@@ -31,6 +31,9 @@ class SavedValue {
       SavedCatalogue::Add(key, [key, def]() -> SavedCatalogue::Value {
         return PrefsUtility::EncodeBool(key, def);
       });
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+      SavedCatalogue::Add(
+          key, [def]() -> SavedCatalogue::Value { return def; }, range.max);
     } else {
       SavedCatalogue::Add(key, [def]() -> SavedCatalogue::Value { return def; });
     }

@@ -51,6 +51,10 @@ inline constexpr std::array<LocalText, 22> GoodNames{{
 
 // The areas, indexed by SceneType up to the store: the area buttons, and the place the bar's quit
 // question sends the player back to.
+// Shown while the save store cannot be written: what is played now will not be kept.
+inline constexpr LocalText ProgressNotKept{"データを保存できません。このプレイの進行は残りません",
+                                           "无法保存数据，本次游戏进度将不会保留"};
+
 inline constexpr std::array<LocalText, 4> AreaNames{{
     {"農場", "农场"},
     {"牧場", "牧场"},

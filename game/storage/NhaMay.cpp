@@ -34,8 +34,9 @@ void NhaMay::Awake() {
   factory_.hopperLevel->OnChange()->Subscribe(this, &NhaMay::UpdateCapacity);
   UpdateGameLevel(UserData::GameLevel);
   UpdateCapacity(*factory_.hopperLevel);
-  // The pile the player left, placed at once.
-  const int32_t count = *factory_.pile;
+  // The pile the player left, placed at once: no more models than the pile holds, whatever
+  // count a save claims.
+  const int32_t count = std::min<int32_t>(*factory_.pile, PileCapacity(*factory_.pileLevel));
   for (int32_t i = 0; i < count; ++i) {
     nf::GameObject* model = MakeModel(i);
     if (!model) break;
@@ -115,7 +116,8 @@ bool NhaMay::Take(nf::Vec3 position) {
   if (*factory_.pile <= 0) return false;
   if (maxText) maxText->SetActive(false);
   const int32_t k = *factory_.pile - 1;
-  if (k >= static_cast<int32_t>(StackList.size())) return false;
+  // Units of a stored pile larger than its models go without a model of their own.
+  if (k >= static_cast<int32_t>(StackList.size())) return true;
   nf::Handle<nf::GameObject> picked = StackList[static_cast<size_t>(k)];
   StackList.erase(StackList.begin() + k);
   if (nf::GameObject* model = picked.Get()) {

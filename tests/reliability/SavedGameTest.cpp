@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/device/Language.h"
 #include "game/characters/MainPlayer.h"
 #include "game/characters/Player.h"
 #include "game/core/PrefsUtility.h"
@@ -127,6 +128,36 @@ TEST_F(SavedGameTest, ADamagedRecordOfABoughtFieldKeepsTheFieldAndItsLands) {
   EXPECT_EQ(field.LandList.size(), 9u);
   EXPECT_EQ(store->GetString("KEY_OF_FIELD_LuaMi_0#unreadable"), "AAAA");
   EXPECT_TRUE(Logged({"KEY_OF_FIELD_LuaMi_0", "stays bought"}));
+}
+
+// A store that cannot be written (a read-only or full disk) until the test says so.
+class LockedStore : public nf::MemoryKeyValueStore {
+ public:
+  bool writable = false;
+  bool Writable() const override { return writable; }
+};
+
+TEST_F(SavedGameTest, AStoreThatCannotBeWrittenIsShownUntilItCanBeAgain) {
+  for (const char* lang : {"zh", "ja"}) {
+    nf::Language::Override(lang);
+    auto locked = std::make_shared<LockedStore>();
+    UserData::Install(locked);
+    Launch();
+    Run(2);
+    nf::GameObject& notice = Object("SaveNoticeText");
+    EXPECT_TRUE(notice.activeInHierarchy()) << lang;
+    EXPECT_EQ(TextOf("SaveNoticeText"), std::string(lang) == "ja"
+                                            ? "データを保存できません。このプレイの進行は残りません"
+                                            : "无法保存数据，本次游戏进度将不会保留");
+    locked->writable = true;
+    Run(1);
+    EXPECT_FALSE(notice.activeInHierarchy()) << lang;
+  }
+  nf::Language::Override("");
+  UserData::Install(store);
+  Launch();
+  Run(2);
+  EXPECT_FALSE(Object("SaveNoticeText").activeInHierarchy());
 }
 
 }  // namespace
