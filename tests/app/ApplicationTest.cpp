@@ -2,6 +2,9 @@
 // is on the device when it returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +63,24 @@ TEST(Application, HoldsTheStoreLockForItsWholeSession) {
     EXPECT_NE(error.find("a game is running"), std::string::npos) << error;
   }
   EXPECT_TRUE(StoreLock::TryExclusive(dir.Path(), error)) << error;
+}
+
+// Quitting while the store still cannot be written: there is no later save, so the loss is said.
+TEST(Application, AQuitThatCannotSaveSaysTheSessionIsLost) {
+  test::TempDir dir;
+  std::ofstream(dir / "file") << "a file where the data folder would go";
+  test::LogCapture log;
+  Options options;
+  options.headless = true;
+  options.dataDir = dir / "file/data";
+  Application app(options);
+  app.store().SetInt("KEY_COIN_AMOUNT", 900);
+  app.Quit();
+  EXPECT_NE(std::find_if(log.lines.begin(), log.lines.end(),
+                         [](const std::string& l) {
+                           return l.find("this session's changes are lost") != std::string::npos;
+                         }),
+            log.lines.end());
 }
 
 }  // namespace

@@ -139,6 +139,20 @@ TEST_F(UserDataTest, SaveOnAFreshStoreWritesExactlyTheFiveSettingsAndFlushes) {
   EXPECT_EQ(PrefsUtility::Deserialize<Dict>(store->GetString("HIGH_SCORE_KEY")), Dict{});
 }
 
+// A store that cannot reach the device (the stand-in for one that could not be opened) never
+// hears that it saved.
+TEST_F(UserDataTest, ASaveThatCannotReachTheDeviceSaysSo) {
+  std::vector<std::string> lines;
+  const auto previous = nf::Log::SetSink([&](std::string_view l) { lines.emplace_back(l); });
+  store = std::make_shared<nf::MemoryKeyValueStore>(false);
+  Restart();
+  UserData::Save();
+  nf::Log::SetSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].find("UserData: saved"), std::string::npos);
+  EXPECT_NE(lines[0].find("UserData: not saved"), std::string::npos);
+}
+
 TEST_F(UserDataTest, HighScoreIsEntryOneOfTheCachedTable) {
   UserData::HighScore = 77;
   EXPECT_EQ(UserData::HighScore, 77);
