@@ -10,6 +10,7 @@
 
 namespace {
 const nf::Vec3 kStoreCentre(-45.25f, 0.f, -58.25f);
+const nf::Vec3 kStreetLookAhead(0.f, 0.f, -3.5f);
 }  // namespace
 
 void BuildStoreArea(SceneContext& ctx) {
@@ -67,8 +68,11 @@ void BuildStoreArea(SceneContext& ctx) {
       if (nf::Transform* coins = first->Find("coinZone"))
         PointStoreTutorial(first->gameObject(), second->gameObject(), coins->gameObject());
 
+  // A little wider than the farm's, and looking past the walker at the stalls ahead of him, so
+  // that their fronts, counters and queues sit in the middle of the screen, clear of the HUD.
   ctx.framing[static_cast<size_t>(SceneType::Store)] = {
-      walker.transform().position() + kCameraOffset, kCameraAngles, 14.5f, Hex(0xF6D8B0), &walker};
+      walker.transform().position() + kCameraOffset + kStreetLookAhead, kCameraAngles, 16.f,
+      Hex(0xF6D8B0), &walker};
 }
 
 void WireStoreArea(SceneContext& ctx) {

@@ -97,6 +97,7 @@ inline constexpr LocalText Vibration{"振動", "震动"};
 // The noodle bar's way in and out.
 inline constexpr LocalText BarButton{"ラーメン", "拉面店"};
 inline constexpr LocalText BarSign{"ラーメン屋", "拉面店"};
+inline constexpr LocalText StallSign{"ラーメン", "拉面"};
 inline constexpr LocalText BarOpened{"ラーメン屋がオープン！\nタップして料理しよう",
                                      "拉面店开张啦！\n点击去做一碗面"};
 inline constexpr LocalText BarPassOffer{"動画を見てすぐにラーメン屋へ！",

@@ -11,8 +11,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TextMesh.h"
+#include "game/bar/Drift.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Tag.h"
+#include "game/core/Texts.h"
 #include "game/store/CustomerAnimator.h"
 #include "game/store/StaffStore.h"
 #include "game/store/StoreManager.h"
@@ -27,10 +29,11 @@ constexpr int kStalls = 13;
 // Customers stand this tall; their looks are made at 1 and worn at TheCustomer::kLookScale.
 constexpr float kCustomerSize = 1.5f;
 constexpr float kStallScale = 1.15f;
-// Models 1 to 5: the counter's width, which the walker goes round with the keeper behind it, and
-// the height of the roof.
+// Models 1 to 5: the counter's width, which the walker goes round with the keeper behind it, the
+// awning's height and the top of the sign over it.
 constexpr std::array<float, 5> kCounterWidths = {2.8f, 3.2f, 3.4f, 3.6f, 3.8f};
-constexpr std::array<float, 5> kStallHeights = {2.5f, 2.7f, 3.2f, 3.8f, 4.6f};
+constexpr std::array<float, 5> kAwningHeights = {2.4f, 2.6f, 2.8f, 3.f, 3.3f};
+constexpr float kSignAbove = 0.55f, kSignTop = 0.92f;
 // The counter coins lie on a tray beside the stall, where the stall lays them out.
 constexpr nf::Vec3 kCoinTray(3.1f, 0.f, 1.f);
 constexpr std::array<nf::Vec3, 4> kWayPaths = {nf::Vec3(5.1f, 0, -2.6f), nf::Vec3(1.2f, 0, -2.6f),
@@ -141,8 +144,24 @@ void RegisterStoreTemplates() {
           o.AddComponent<nf::MeshRenderer>("store_stall_" + std::to_string(model));
           o.transform().localScale = nf::Vec3(kStallScale);
           const auto i = static_cast<size_t>(model - 1);
-          Solid(s, o, nf::Vec2(kCounterWidths.at(i), 1.85f), kStallHeights.at(i),
-                nf::Vec2(0.f, 0.225f));
+          const float width = kCounterWidths.at(i), awning = kAwningHeights.at(i);
+          Solid(s, o, nf::Vec2(width, 1.85f), awning + kSignTop, nf::Vec2(0.f, 0.225f));
+          // Steam off the pot at the counter's right end, and the shop's name on its sign.
+          nf::GameObject& steam = s.CreateObject("steam", &o.transform());
+          steam.transform().localPosition = nf::Vec3(width / 2 - 0.55f, 1.6f, 0.15f);
+          auto& drift = steam.AddComponent<Drift>();
+          drift.travel = nf::Vec3(0.f, 1.1f, 0.f);
+          drift.spread = 0.12f;
+          drift.fromScale = 0.35f;
+          drift.toScale = 0.8f;
+          nf::GameObject& sign = s.CreateObject("signText", &o.transform());
+          sign.transform().localPosition = nf::Vec3(0.2f, awning + kSignAbove, 0.2f);
+          auto& text = sign.AddComponent<nf::TextMesh>();
+          text.text = Texts::StallSign.Get();
+          text.lineHeight = 0.42f;
+          text.color = Hex(0xFFF3DC);
+          text.outlineWidth = 0.1f;
+          text.outlineColor = Hex(0x6A1A14);
           return o;
         });
   for (int n = TheCustomer::kFirstLook; n <= TheCustomer::kLastLook; ++n)
@@ -163,6 +182,18 @@ void RegisterStoreTemplates() {
                                 return o;
                               });
   nf::SpriteLibrary::Register("store_icon_ads", 64, 64, PaintAdsIcon);
+  nf::SpriteLibrary::Register("stall_plaque", 100, 40, [](nf::Image& im) {
+    im.Shape(
+        [](nf::Vec2 p) {
+          return nf::Image::RoundRect(p, {1, 1}, {99, 39}, 12);
+        },
+        Hex(0x4A2C12));
+    im.Shape(
+        [](nf::Vec2 p) {
+          return nf::Image::RoundRect(p, {4, 4}, {96, 36}, 9);
+        },
+        Hex(0xF6E3BF));
+  });
 }
 
 TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int myLevel,
@@ -215,18 +246,20 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
   stall.bowl3D = &bowl;
   Prop(s, "coinTray", "store_cashpad", g, kCoinTray);
 
+  // The stall's two levels on a plaque before it, by the icons of the upgrade popup's rows.
   nf::GameObject& info = s.CreateObject("infoGroup", &g);
   info.transform().localPosition = nf::Vec3(-2.4f, 0, -1.4f);
+  AddSprite(FlatWidget(s, "plaque", info.transform(), nf::Vec3(0, 0.04f, 0), nf::Vec2(2.f, 0.8f)),
+            "stall_plaque");
   AddSprite(
-      FlatWidget(s, "priceIcon", info.transform(), nf::Vec3(-0.45f, 0.06f, 0), nf::Vec2(0.55f)),
-      "coin");
+      FlatWidget(s, "priceIcon", info.transform(), nf::Vec3(-0.62f, 0.06f, 0), nf::Vec2(0.6f)),
+      "store_icon_price");
   stall.storeLevelLabel =
-      &WorldText(s, "storeLevelLabel", info.transform(), nf::Vec3(-0.45f, 0.5f, 0));
-  AddSprite(
-      FlatWidget(s, "speedIcon", info.transform(), nf::Vec3(0.45f, 0.06f, 0), nf::Vec2(0.55f)),
-      "arrow", Hex(0x7FE3FF));
+      &WorldText(s, "storeLevelLabel", info.transform(), nf::Vec3(-0.2f, 0.3f, 0));
+  AddSprite(FlatWidget(s, "speedIcon", info.transform(), nf::Vec3(0.38f, 0.06f, 0), nf::Vec2(0.6f)),
+            "store_icon_speed");
   stall.speedLevelLabel =
-      &WorldText(s, "speedLevelLabel", info.transform(), nf::Vec3(0.45f, 0.5f, 0));
+      &WorldText(s, "speedLevelLabel", info.transform(), nf::Vec3(0.8f, 0.3f, 0));
   stall.infoGroup = &info;
 
   nf::GameObject& circle = Hidden(s, "popUpCircleGroup", g);

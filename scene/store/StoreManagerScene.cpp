@@ -215,8 +215,10 @@ void StockPanel(nf::Scene& s, nf::Transform& hud) {
     const Color c = Hex(RowGood(i).iconColor);
     nf::SpriteLibrary::Register(GoodSprite(i), 24, 24, [c](Image& im) { PaintGood(im, c); });
   }
+  // Under the coin counter, over the far pavement: the camera frames the stalls, their queues
+  // and counters in the middle of the screen.
   nf::GameObject& panel =
-      Widget(s, "StoreItemAmountManager", hud, Vec2(0, 1), Vec2(118, -340), Vec2(220, 0));
+      Widget(s, "StoreItemAmountManager", hud, Vec2(0, 1), Vec2(118, -122), Vec2(220, 0));
   auto& manager = panel.AddComponent<StoreItemAmountManager>();
   nf::GameObject& top =
       Widget(s, "topFrame", panel.transform(), kCentre, Vec2(0, 14), Vec2(220, 40));
