@@ -9,6 +9,7 @@
 #include "game/characters/Player.h"
 #include "game/core/Goods.h"
 #include "game/core/Tag.h"
+#include "game/core/TutorialStep.h"
 #include "game/farm/TheField.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/NhaMayMi.h"
@@ -130,11 +131,17 @@ void WireFarmArea(SceneContext& ctx) {
     wheat->AddComponent<LandHint>().field = targets[0]->GetComponent<TheField>();
   if (nf::GameObject* pad = farmer->storeOfFarmTrigger.Get())
     farmer->handAtBarnUpgrade = &marker("handAtBarnUpgrade", *pad);
-  if (nf::GameObject* control = Under(ctx.hud, "buttonControl"))
-    farmer->handAtControlButton =
-        &HandHint(s, "handAtControlButton", control->transform(), nf::Vec2(-40, 60), *control);
-  if (nf::GameObject* store = farmer->storeButton.Get())
-    farmer->handAtStore = &HandHint(s, "handAtStore", store->transform(), nf::Vec2(30, 50), *store);
+  if (nf::GameObject* control = Under(ctx.hud, "buttonControl")) {
+    nf::GameObject& hand =
+        HandHint(s, "handAtControlButton", control->transform(), nf::Vec2(-40, 60), *control);
+    AtTutorialSteps(hand, TutorialStep::HarvestWheat, TutorialStep::HarvestWheat);
+    farmer->handAtControlButton = &hand;
+  }
+  if (nf::GameObject* store = farmer->storeButton.Get()) {
+    nf::GameObject& hand = HandHint(s, "handAtStore", store->transform(), nf::Vec2(30, 50), *store);
+    AtTutorialSteps(hand, TutorialStep::OpenStore, TutorialStep::BuyStall);
+    farmer->handAtStore = &hand;
+  }
   nf::GameObject& arrow = s.CreateObject("ArrowTut", &farmer->transform());
   arrow.transform().localPosition = nf::Vec3(0, 0.05f, 0);
   arrow.AddComponent<nf::MeshRenderer>("walker_arrow");

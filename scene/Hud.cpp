@@ -14,6 +14,7 @@
 #include "game/bar/Brothery.h"
 #include "game/core/Define.h"
 #include "game/core/Texts.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/flow/AreaStatusNotify.h"
 #include "game/flow/ButtonGoToBar.h"
@@ -31,6 +32,8 @@
 #include "game/rewards/CoinRewardManager.h"
 #include "game/rewards/FastLocalizeLabel.h"
 #include "game/rewards/PopupViewAds.h"
+#include "game/tutorial/DragTUT.h"
+#include "game/tutorial/TutorialPopup.h"
 #include "scene/RewardSprites.h"
 #include "scene/SceneContext.h"
 #include "scene/kit/PopupKit.h"
@@ -135,6 +138,7 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
   nf::GameObject& tutorialPop =
       Widget(s, "tutorialPop", b.transform(), kCentre, Vec2(-200, -10), Vec2(260, 96));
   tutorialPop.SetActive(false);
+  tutorialPop.AddComponent<TutorialPopup>();
   AddSprite(tutorialPop, "bubble").raycastTarget = false;
   Text(s, "Text", tutorialPop.transform(), Vec2(0, 6), Vec2(236, 70), Texts::BarOpened.Get(), 22,
        kInk);
@@ -186,7 +190,9 @@ void BuildBottomBar(SceneContext& ctx) {
   gm.lockIconRanch = &LockIcon(s, "lockIconRanch", ranch);
   gm.lockIconSea = &LockIcon(s, "lockIconSea", sea);
 
-  gm.handAtFarmButton = &HandHint(s, "handAtFarmButton", farm.transform(), Vec2(30, 50), farm);
+  nf::GameObject& farmHand = HandHint(s, "handAtFarmButton", farm.transform(), Vec2(30, 50), farm);
+  AtTutorialSteps(farmHand, TutorialStep::UseBarnWindow, TutorialStep::UseBarnWindow);
+  gm.handAtFarmButton = &farmHand;
 
   // The farmers show it next to a field with the step it needs.
   nf::GameObject& control =
@@ -199,12 +205,14 @@ void BuildBottomBar(SceneContext& ctx) {
       Widget(s, "dragTUT", ctx.hud, kBottom, Vec2(0, kBannerHeight + 300), Vec2(320, 130));
   drag.SetActive(false);
   drag.AddComponent<nf::CanvasGroup>().alpha = 0.f;
+  // The hand traces a lazy S through these points, as a thumb steering the farmer would.
+  auto& path = drag.AddComponent<DragTUT>();
+  for (Vec2 at : {Vec2(-110, 0), Vec2(-45, 30), Vec2(0, 5), Vec2(45, -25), Vec2(110, 0)})
+    path.PathList.emplace_back(&Widget(s, "PathPoint", drag.transform(), kCentre, at, Vec2(0)));
   nf::GameObject& dragHand =
-      Widget(s, "Hand", drag.transform(), kCentre, Vec2(-60, 10), Vec2(80, 80));
+      Widget(s, "Hand", drag.transform(), kCentre, Vec2(-110, 0), Vec2(80, 80));
   AddSprite(dragHand, "hand").raycastTarget = false;
-  nf::Tween::MoveLocal(dragHand, dragHand.transform().localPosition + nf::Vec3(120, 0, 0), 0.9f)
-      ->SetEase(nf::Ease::InOutSine)
-      ->SetLoops(-1, nf::LoopType::Yoyo);
+  path.handObject = &dragHand;
   Text(s, "Text", drag.transform(), Vec2(0, -50), Vec2(320, 40), Texts::DragToMove.Get(), 28,
        nf::Color{}, 3, kOutline);
   gm.dragTUT = &drag;

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/tutorial/UIHandTut.h"
 #include "scene/kit/SceneKit.h"
 
 using nf::Vec2;
@@ -137,4 +138,11 @@ nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& p
   TapHint(hand, button);
   hand.GetComponent<nf::HintMarker>()->fallback = fallback;
   return hand;
+}
+
+void AtTutorialSteps(nf::GameObject& hand, int first, int second) {
+  auto& steps = hand.AddComponent<UIHandTut>();
+  steps.handSprite = hand.GetComponent<nf::Sprite>();
+  steps.FirstAtTutIndex = first;
+  steps.SecondAtTutIndex = second;
 }

@@ -74,12 +74,14 @@ UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform&
   button.mybutton->onClick.Subscribe(&owner, onClick);
   return button;
 }
-// The tutorial's hand on a row's price button.
 // A hand that tells a new player to tap `button` (`fallback` when `button` takes no tap), named
 // `name`, at `position` in `parent`; hidden until the tutorial shows it.
 nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& parent,
                          nf::Vec2 position, nf::GameObject& button,
                          nf::GameObject* fallback = nullptr);
+// Makes `hand` one of the opening tutorial's: when it first shows, it shows only at step `first`
+// or `second`, and past both it is gone.
+void AtTutorialSteps(nf::GameObject& hand, int first, int second);
 // The hand beside an upgrade row's price button.
 nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row, nf::GameObject& button,
                             nf::GameObject& close);

@@ -19,6 +19,7 @@
 #include "game/characters/Animator.h"
 #include "game/core/Goods.h"
 #include "game/core/Texts.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/ItemAmountManager.h"
@@ -163,6 +164,7 @@ void UpgradePopup(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   nf::GameObject& hand =
       UpgradeHand(s, *price.row, m.storeButtonUpgradePrice->gameObject(), close.gameObject());
   hand.SetActive(false);
+  AtTutorialSteps(hand, TutorialStep::UpgradeStall, TutorialStep::UpgradeStall);
   m.handUpgradeUI = &hand;
 }
 
