@@ -11,6 +11,7 @@
 #include "game/core/Tag.h"
 #include "game/core/TutorialStep.h"
 #include "game/farm/TheField.h"
+#include "game/farm/TheFieldGroupStatus.h"
 #include "game/flow/GameManager.h"
 #include "game/storage/NhaMayMi.h"
 #include "game/storage/UIBarnManager.h"
@@ -152,6 +153,13 @@ void WireFarmArea(SceneContext& ctx) {
   // then: the level only ever shows them, once two kinds are bought (or the tutorial asks).
   ctx.gameManager.barnUpgradeTrigger = farmer->storeOfFarmTrigger;
   if (farmer->nhaMayMi) ctx.gameManager.factoryUpgradeTrigger = farmer->nhaMayMi->vendorPoint;
+  farmer->storeOfFactoryTrigger = ctx.gameManager.factoryUpgradeTrigger;
+  // The first minute is about wheat: the other crops' fields wait until the first stall's upgrade.
+  if (nf::Transform* fields = farm->Find("FarmFields"))
+    for (TheFieldGroupStatus* group :
+         fields->gameObject().GetComponentsInChildren<TheFieldGroupStatus>())
+      if (group->fieldType != FieldType::LuaMi)
+        farmer->FieldNeedHideWhenStart.emplace_back(&group->gameObject());
   SetActive(ctx.gameManager.barnUpgradeTrigger, false);
   SetActive(ctx.gameManager.factoryUpgradeTrigger, false);
 }

@@ -53,7 +53,11 @@ void PlayerStore::UpdatePlayerSpeedLevel(int level) {
   playerSpeed = SPEED_PER_LEVEL = kBaseSpeed + kSpeedPerLevel * static_cast<float>(level - 1);
 }
 
-void PlayerStore::SwitchScene(SceneType) {
+void PlayerStore::SwitchScene(SceneType scene) {
+  // The area buttons have just been shown again: the way back to the farm stays closed until the
+  // first stall is bought.
+  if (scene == SceneType::Store && UserData::TutorialIndex <= TutorialStep::BuyStall)
+    SetActive(farmButton, false);
   direction = nf::Vec3(0.f);
   lastTouch = nf::Vec3(0.f);
   increaseSpeed = 0.f;

@@ -145,15 +145,21 @@ TEST_F(AreaManagerTest, ArrivingAtTheStoreInTutorialStepSixShowsTheDragHint) {
   ASSERT_TRUE(Press("ListButton[3]"));
   EXPECT_EQ(UserData::TutorialIndex, 7);
   EXPECT_TRUE(Shown("dragTUT"));
+  // The way back to the farm stays closed until the first stall is bought.
+  EXPECT_FALSE(Shown("ListButton[0]"));
+  const auto backToTheFarm = [&] {
+    gm->OnButtonFarmClick();
+    Run(1);
+  };
   // Only an arrival in step 6 shows it.
   gm->ShowDragTUT(false);
   RunSeconds(0.3f);
-  ASSERT_TRUE(Press("ListButton[0]"));
+  backToTheFarm();
   ASSERT_TRUE(Press("ListButton[3]"));
   EXPECT_EQ(UserData::TutorialIndex, 7);
   EXPECT_FALSE(Shown("dragTUT"));
   UserData::TutorialIndex = 6;
-  ASSERT_TRUE(Press("ListButton[0]"));
+  backToTheFarm();
   ASSERT_TRUE(Press("ListButton[3]"));
   EXPECT_TRUE(Shown("dragTUT"));
   RunSeconds(0.3f);

@@ -28,13 +28,20 @@ class GoToBarTest : public GameSceneFixture {
 TEST_F(GoToBarTest, OnAFirstLaunchItWaitsForTheTutorialThenShowsItsOwnTutorialReady) {
   UserData::TutorialIndex = 6;  // the farmer shows the store button from step 6 on
   Launch();
+  // To the other area; the store's farm button is closed in the first steps.
+  const auto switchArea = [&] {
+    if (gm->sceneType == Area::Farm) return Press("ListButton[3]");
+    gm->OnButtonFarmClick();
+    Run(1);
+    return true;
+  };
   for (int index : {6, 8, 10}) {
     UserData::TutorialIndex = index;
-    ASSERT_TRUE(Press(gm->sceneType == Area::Farm ? "ListButton[3]" : "ListButton[0]"));
+    ASSERT_TRUE(switchArea());
     EXPECT_FALSE(Shown("ButtonGoToBar")) << index;
   }
   UserData::TutorialIndex = 11;
-  ASSERT_TRUE(Press(gm->sceneType == Area::Farm ? "ListButton[3]" : "ListButton[0]"));
+  ASSERT_TRUE(switchArea());
   ASSERT_TRUE(Shown("ButtonGoToBar"));
   Run(1);
   EXPECT_TRUE(Script().isWaitingDone);
