@@ -81,9 +81,9 @@ void SeaPlayer::PlaySplash(nf::Scene& scene, const std::string& effect, nf::Vec3
   splash->transform().SetPosition(at);
   const nf::Vec3 size = splash->transform().localScale;
   splash->transform().localScale = size * 0.3f;
-  nf::Tween::Scale(*splash, size, kSplashTime);
+  // A ripple of the sea's own mesh: it spreads and is gone (a mesh has no opacity to fade).
   const nf::Handle<nf::GameObject> played(splash);
-  nf::Tween::Fade(*splash, 0.f, kSplashTime)->OnComplete([played] {
+  nf::Tween::Scale(*splash, size, kSplashTime)->OnComplete([played] {
     if (nf::GameObject* gone = played.Get()) gone->scene().Destroy(*gone);
   });
 }

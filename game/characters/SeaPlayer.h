@@ -34,7 +34,7 @@ class SeaPlayer : public Singleton<SeaPlayer, Farmer> {
   nf::Handle<nf::GameObject> footIdleEffect;
 
   bool Wading() const { return transform().position().z < kWaterLine; }
-  // A splash of `effect` at `at`, spreading and fading; the seaside's workers splash alike.
+  // A splash of `effect` at `at`, spreading and gone; the seaside's workers splash alike.
   static void PlaySplash(nf::Scene& scene, const std::string& effect, nf::Vec3 at);
 
  protected:

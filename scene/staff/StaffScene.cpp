@@ -71,7 +71,8 @@ Worker& BuildWorker(nf::Scene& s, nf::Transform* parent, const char* name, Scene
   worker.maxText = &outfit.maxText;
   worker.stack = &outfit.stack;
 
-  nf::GameObject& barnFull = Part(s, "barnFull", walker.root.transform(), Vec3(0, 4.1f, 0));
+  // Clear of the full-stack sign below it: a waiting worker shows both.
+  nf::GameObject& barnFull = Part(s, "barnFull", walker.root.transform(), Vec3(0, 4.6f, 0));
   worker.barnFullTextEN =
       &Sign(s, "barnFullTextEN", barnFull.transform(), Texts::BarnFull.other, 0xE0482F)
            .gameObject();
