@@ -330,6 +330,9 @@ void StaffWorker::ShowMax(bool shown) { SetActive(maxText, shown); }
 
 void StaffWorker::FaceCamera(const nf::Handle<nf::GameObject>& sign) {
   if (!sign || !sign->activeSelf()) return;
-  if (nf::Camera* camera = myCamera ? myCamera.Get() : nf::Camera::main())
+  // Looked up once: a search of the scene's cameras every frame for every sign costs more than
+  // the rest of the worker's frame.
+  if (!myCamera) myCamera = nf::Camera::main();
+  if (nf::Camera* camera = myCamera.Get())
     sign->transform().SetRotation(camera->transform().rotation());
 }

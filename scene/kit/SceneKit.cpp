@@ -6,7 +6,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ModelLibrary.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/HintMarker.h"
 #include "engine/ui/Label.h"
@@ -49,24 +48,22 @@ nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& paren
   return o;
 }
 
-std::optional<Footprint> FootprintOf(nf::GameObject& building) {
-  // A library of its own: the renderer's is not there headless, and the files are small.
-  nf::ModelLibrary library;
-  Footprint f{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-              std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-  for (const nf::MeshRenderer* r : building.GetComponentsInChildren<nf::MeshRenderer>(true)) {
-    const nf::Model& model = library.Get(r->model);
-    if (model.placeholder) continue;
-    const nf::Vec3 lo = model.mesh.BoundsMin(), hi = model.mesh.BoundsMax();
-    for (int corner = 0; corner < 8; ++corner) {
-      const nf::Vec3 p = r->transform().TransformPoint(
-          nf::Vec3(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z));
-      f = {std::min(f.minX, p.x), std::max(f.maxX, p.x), std::min(f.minZ, p.z),
-           std::max(f.maxZ, p.z)};
-    }
+std::vector<Footprint> SolidFootprints(nf::GameObject& root) {
+  std::vector<Footprint> footprints;
+  for (const nf::BoxCollider* box : root.GetComponentsInChildren<nf::BoxCollider>(true)) {
+    if (!box->gameObject().CompareTag(Tag::Obstacle)) continue;
+    const nf::Vec3 half = box->LocalHalfExtents();
+    Footprint f{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (float x : {-half.x, half.x})
+      for (float z : {-half.z, half.z}) {
+        const nf::Vec3 p = box->transform().TransformPoint(box->center + nf::Vec3(x, 0.f, z));
+        f = {std::min(f.minX, p.x), std::max(f.maxX, p.x), std::min(f.minZ, p.z),
+             std::max(f.maxZ, p.z)};
+      }
+    footprints.push_back(f);
   }
-  if (f.minX > f.maxX) return std::nullopt;
-  return f;
+  return footprints;
 }
 
 void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,

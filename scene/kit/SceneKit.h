@@ -3,8 +3,8 @@
 // its volume, a sun, widgets on the canvas and on the ground, and the price spot of what the
 // farmer buys by standing on it.
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -29,9 +29,9 @@ void Solid(nf::Scene& s, nf::GameObject& prop, nf::Vec2 footprint, float height,
 // `walkable`.
 nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,
                      nf::Vec3 size, nf::Color tint, bool walkable = false);
-// The ground the models of `building` and its children cover, from their meshes' bounds: what a
-// walker must go round. None when no model of it could be loaded.
-std::optional<Footprint> FootprintOf(nf::GameObject& building);
+// The ground rectangles of every solid under `root`, in world x and z: what hired workers plan
+// their way round (the farmer slides along the same walls).
+std::vector<Footprint> SolidFootprints(nf::GameObject& root);
 // The area's sun and ambient fill.
 void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,
               float intensity, nf::Color ambient);

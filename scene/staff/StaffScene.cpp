@@ -1,9 +1,6 @@
 #include "scene/staff/StaffScene.h"
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -112,11 +109,10 @@ void RegisterWorkers() {
 constexpr float kClearance = 1.f;
 
 // The manager at the area's root, with the area's groups in the order they were built and the
-// way round its barn and its `factories`.
+// way round its buildings.
 template <typename Manager>
 Manager& BuildManager(nf::Scene& s, nf::Transform& areaRoot, const char* name,
-                      const char* workerTemplate,
-                      std::initializer_list<const char*> factories = {}) {
+                      const char* workerTemplate) {
   RegisterWorkers();
   nf::GameObject& o = s.CreateObject(name, &areaRoot);
   auto& manager = o.AddComponent<Manager>();
@@ -126,23 +122,15 @@ Manager& BuildManager(nf::Scene& s, nf::Transform& areaRoot, const char* name,
     manager.TheFieldGroupsList.emplace_back(group);
   // Workers unload where the farmer does: the middle of the barn's drop zone.
   manager.storeOfFarmTrigger = Under(areaRoot, "centerOfZoneSendToBarn");
-  std::vector<Footprint> buildings;
-  auto add = [&](const char* building, const char* model) {
-    nf::Transform* at = areaRoot.Find(building);
-    nf::Transform* shape = at ? at->Find(model) : nullptr;
-    if (auto footprint = shape ? FootprintOf(shape->gameObject()) : std::nullopt)
-      buildings.push_back(*footprint);
-  };
-  add("Barn", "Model");
-  for (const char* factory : factories) add(factory, "Building");
-  manager.route = std::make_shared<const WalkRoute>(std::move(buildings), kClearance);
+  manager.route =
+      std::make_shared<const WalkRoute>(SolidFootprints(areaRoot.gameObject()), kClearance);
   return manager;
 }
 
 }  // namespace
 
 void BuildFarmStaff(nf::Scene& s, nf::Transform& farmRoot) {
-  auto& manager = BuildManager<StaffManager>(s, farmRoot, "StaffManager", kFarmStaff, {"nhaMayMi"});
+  auto& manager = BuildManager<StaffManager>(s, farmRoot, "StaffManager", kFarmStaff);
   manager.nhaMayTrigger = Under(farmRoot, "centerOfZoneSendToNhaMayMi");
   manager.vatMiGroup = Under(farmRoot, Tag::TriggerNhaMayMi);
   if (nf::GameObject* factory = Under(farmRoot, "nhaMayMi"))
@@ -150,8 +138,7 @@ void BuildFarmStaff(nf::Scene& s, nf::Transform& farmRoot) {
 }
 
 void BuildRanchStaff(nf::Scene& s, nf::Transform& ranchRoot) {
-  auto& manager = BuildManager<RanchStaffManager>(s, ranchRoot, "RanchStaffManager", kRanchStaff,
-                                                  {"nhaMayBo", "nhaMayPhoMai"});
+  auto& manager = BuildManager<RanchStaffManager>(s, ranchRoot, "RanchStaffManager", kRanchStaff);
   manager.nhaMayBoTrigger = Under(ranchRoot, "centerOfZoneSendToNhaMayBo");
   manager.nhaMayPhoMaiTrigger = Under(ranchRoot, "centerOfZoneSendToNhaMayPhoMai");
   manager.butterGroup = Under(ranchRoot, Tag::TriggerNhaMayBo);

@@ -226,14 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Farm, HopperTest,
 TEST_F(StaffTest, TheWheatWorkerWalksRoundTheBarnAndTheFactory) {
   Launch({"LuaMi_0", "LuaMi_1"}, 1);
   TheStaff& worker = Worker(0);
-  std::vector<Footprint> buildings;
-  nf::Transform& farm = Object("Farm").transform();
-  for (auto [building, model] : {std::pair{"Barn", "Model"}, std::pair{"nhaMayMi", "Building"}}) {
-    nf::Transform* at = farm.Find(building);
-    nf::Transform* walls = at ? at->Find(model) : nullptr;
-    ASSERT_NE(walls, nullptr) << building;
-    buildings.push_back(FootprintOf(walls->gameObject()).value());
-  }
+  // The barn's and the factory's walls, as the farmer meets them.
+  const std::vector<Footprint> buildings = SolidFootprints(Object("Farm"));
+  ASSERT_EQ(buildings.size(), 2u);
   const int32_t stored = UserData::VatMiCuaHang;
   for (int frame = 0; frame < 180 * 60; ++frame) {
     Run(1);
