@@ -28,6 +28,7 @@
 #include "game/flow/TitleButtonSound.h"
 #include "game/flow/TitleButtonVibrate.h"
 #include "game/flow/TitleManager.h"
+#include "game/presentation/ButtonAssistant.h"
 #include "game/rewards/CoinManager.h"
 #include "game/rewards/CoinRewardManager.h"
 #include "game/rewards/FastLocalizeLabel.h"
@@ -99,10 +100,10 @@ CoinManager& BuildTopBar(SceneContext& ctx) {
   coinManager.CoinIcon = coinIcon.GetComponent<nf::Sprite>();
 
   nf::GameObject& level =
-      Widget(s, "GameLevel", ctx.hud, Vec2(1, 1), Vec2(-120, -52), Vec2(200, 54));
+      Widget(s, "GameLevel", ctx.hud, Vec2(1, 1), Vec2(-170, -52), Vec2(180, 54));
   AddSprite(level, "pill").raycastTarget = false;
   nf::GameObject& levelText =
-      Text(s, "gameLevelText", level.transform(), Vec2(0), Vec2(190, 46),
+      Text(s, "gameLevelText", level.transform(), Vec2(0), Vec2(170, 46),
            Texts::GameLevelLabel.Format("1"), 28, Hex(0xFFE36B), 3, kOutline);
   gm.gameLevelText = levelText.GetComponent<nf::Label>();
   gm.HideOnBarList.push_back(&level);
@@ -124,7 +125,8 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
   MakeButton(b, "btn_cook");
   nf::GameObject& icon = Widget(s, "Icon", b.transform(), kCentre, Vec2(0, 6), Vec2(72, 72));
   AddSprite(icon, "icon_bowl").raycastTarget = false;
-  Text(s, "Caption", b.transform(), Vec2(0, -40), Vec2(120, 32), Texts::BarButton.Get(), 22,
+  // Inside the round button's rim.
+  Text(s, "Caption", b.transform(), Vec2(0, -36), Vec2(92, 30), Texts::BarButton.Get(), 22,
        nf::Color{}, 2.5f, Hex(0x7A2A00));
 
   nf::GameObject& timeGroup =
@@ -358,14 +360,21 @@ void SettingRow(nf::Scene& s, nf::Transform& frame, float y, const char* icon, c
   toggle.AddComponent<Toggle>();
 }
 
-void BuildTitle(SceneContext& ctx) {
+void GearIcon(nf::Scene& s, nf::GameObject& button, float size) {
+  nf::GameObject& gear =
+      Widget(s, "Icon", button.transform(), kCentre, Vec2(0, 2), Vec2(size, size));
+  AddSprite(gear, "icon_gear").raycastTarget = false;
+}
+
+TitleManager& BuildTitle(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject& title = s.CreateObject("Title", &ctx.hud);
   nf::RectTransform::Of(title).Stretch();
   auto& manager = title.AddComponent<TitleManager>();
   Shade(s, title.transform(), 0.35f);
 
-  nf::GameObject& logo = Widget(s, "Logo", title.transform(), kTop, Vec2(0, -270), Vec2(500, 240));
+  // On one line in any language, below the settings button and the bar button with its timer.
+  nf::GameObject& logo = Widget(s, "Logo", title.transform(), kTop, Vec2(0, -360), Vec2(500, 240));
   Text(s, "LogoText", logo.transform(), Vec2(0, 30), Vec2(500, 120), Texts::GameTitle.Get(), 84,
        Hex(0xFFD34D), 7, Hex(0x7A2A00));
   Text(s, "LogoSub", logo.transform(), Vec2(0, -60), Vec2(500, 60), "NOODLE FARM", 40, kCream, 4,
@@ -385,12 +394,36 @@ void BuildTitle(SceneContext& ctx) {
 
   nf::GameObject& setting = ButtonWidget(s, "settingButton", title.transform(), Vec2(0, 1),
                                          Vec2(64, -150), Vec2(96, 96), "btn_area");
-  nf::GameObject& gear = Widget(s, "Icon", setting.transform(), kCentre, Vec2(0, 2), Vec2(62, 62));
-  AddSprite(gear, "icon_gear").raycastTarget = false;
+  GearIcon(s, setting, 62);
   setting.AddComponent<TitleButtonSetting>().title = &manager;
   manager.settingButton = &setting;
+  return manager;
+}
 
-  nf::GameObject& panel = PopupRoot(s, "settingPanel", title.transform(), 0.5f);
+// The settings button of play, in the HUD's top-right corner (under the title overlay, which has
+// its own).
+TitleButtonSetting& BuildSettingsCorner(SceneContext& ctx) {
+  nf::GameObject& corner = ButtonWidget(ctx.scene, "hudSettingButton", ctx.hud, Vec2(1, 1),
+                                        Vec2(-44, -52), Vec2(72, 72), "btn_area");
+  GearIcon(ctx.scene, corner, 48);
+  return corner.AddComponent<TitleButtonSetting>();
+}
+
+// One line of the how-to-play card: a picture and what to do.
+void HelpLine(nf::Scene& s, nf::Transform& card, float y, const char* picture, const char* text) {
+  nf::GameObject& i = Widget(s, "Picture", card, kCentre, Vec2(-168, y), Vec2(70, 70));
+  AddSprite(i, picture).raycastTarget = false;
+  nf::GameObject& label = Text(s, "Text", card, Vec2(42, y), Vec2(320, 80), text, 26, kInk);
+  label.GetComponent<nf::Label>()->alignment = {nf::HAlign::Left, nf::VAlign::Middle};
+}
+
+// The settings panel, over the title and the HUD alike: the title's button opens it at launch,
+// the HUD's corner button during play.
+void BuildSettings(SceneContext& ctx, TitleManager& manager, TitleButtonSetting& corner) {
+  nf::Scene& s = ctx.scene;
+  corner.title = &manager;
+
+  nf::GameObject& panel = PopupRoot(s, "settingPanel", ctx.hud, 0.5f);
   nf::GameObject& frame =
       Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 470));
   AddSprite(frame, "popup_bg");
@@ -406,12 +439,29 @@ void BuildTitle(SceneContext& ctx) {
   nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -160),
                                       Vec2(120, 56), TitleToggleButton::SpriteOff);
   Text(s, "Text", help.transform(), Vec2(0), Vec2(110, 50), "?", 34, nf::Color{}, 3, Hex(0x404040));
-  help.AddComponent<TitleButtonHelp>();
+  help.AddComponent<TitleButtonHelp>().title = &manager;
   nf::GameObject& close = ButtonWidget(s, "TitleButtonSettingClose", at, Vec2(1, 1), Vec2(-18, -18),
                                        Vec2(64, 64), "btn_close");
   auto& closeScript = close.AddComponent<TitleButtonSetting>();
   closeScript.title = &manager;
   closeScript.IsCloseButton = true;
+
+  // How to play, in pictures: walk, work a field, carry to the barn, sell and collect.
+  nf::GameObject& card =
+      Widget(s, "helpCard", panel.transform(), kCentre, Vec2(0, 30), Vec2(460, 560));
+  AddSprite(card, "popup_bg");
+  card.SetActive(false);
+  nf::Transform& c = card.transform();
+  Text(s, "helpTitle", c, Vec2(0, 225), Vec2(320, 60), Texts::HowToPlay.Get(), 42, Hex(0xE2671B), 3,
+       nf::Color{});
+  HelpLine(s, c, 130, "hand", Texts::DragToMove.Get());
+  HelpLine(s, c, 35, "btn_control", Texts::HelpWork.Get());
+  HelpLine(s, c, -60, "icon_farm", Texts::HelpCarry.Get());
+  HelpLine(s, c, -155, "coin", Texts::HelpBuy.Get());
+  nf::GameObject& done =
+      ButtonWidget(s, "helpCardClose", c, Vec2(1, 1), Vec2(-18, -18), Vec2(64, 64), "btn_close");
+  done.AddComponent<ButtonAssistant>().onClick.Subscribe(&manager, &TitleManager::HideHelp);
+  manager.helpCard = &card;
 
   manager.settingPanel = &panel;
   manager.mainFrameScale =
@@ -438,6 +488,7 @@ void BuildHud(SceneContext& ctx) {
   const size_t areaWidgets = ctx.hud.childCount();
 
   CoinManager& coins = BuildTopBar(ctx);
+  TitleButtonSetting& settingsCorner = BuildSettingsCorner(ctx);
   BuildBottomBar(ctx);
   ButtonGoToBar& goToBar = BuildGoToBar(ctx);
   for (size_t i = 0; i < areaWidgets; ++i) ctx.hud.GetChild(0)->SetAsLastSibling();
@@ -447,7 +498,7 @@ void BuildHud(SceneContext& ctx) {
   goToBar.popupViewAds = &BuildPopupViewAds(ctx);
   BuildGiftBoxes(ctx);
   BuildCoinRewards(ctx, coins);
-  BuildTitle(ctx);
+  BuildSettings(ctx, BuildTitle(ctx), settingsCorner);
   BuildOfflineReward(ctx);
   BuildSaveNotice(ctx);
 }

@@ -93,6 +93,14 @@ inline constexpr LocalText Settings{"設定", "设置"};
 inline constexpr LocalText SoundEffects{"効果音", "音效"};
 inline constexpr LocalText Music{"BGM", "音乐"};
 inline constexpr LocalText Vibration{"振動", "震动"};
+// The settings panel's how-to-play card.
+inline constexpr LocalText HowToPlay{"あそびかた", "玩法"};
+inline constexpr LocalText HelpWork{"はたけのそばのボタンで\nたねまき・水やり・しゅうかく",
+                                    "在田地旁点击按钮：\n播种、浇水、收获"};
+inline constexpr LocalText HelpCarry{"しゅうかくはそうこへ。\nトラックがお店へはこぶ",
+                                     "把收成运到仓库，\n货车会送到店铺"};
+inline constexpr LocalText HelpBuy{"コインをあつめて\nコインの輪ではたけやお店を買う",
+                                   "收集金币，站在金币圈上\n购买田地和店铺"};
 
 // The noodle bar's way in and out.
 inline constexpr LocalText BarButton{"ラーメン", "拉面店"};

@@ -1,7 +1,6 @@
 #include "game/flow/TitleManager.h"
 
 #include "game/core/AreaContext.h"
-#include "game/core/DelayMethod.h"
 
 void TitleManager::HideTitle() {
   if (settingButton) settingButton->SetActive(false);
@@ -16,9 +15,23 @@ void TitleManager::ShowSetting(bool show) {
     return;
   }
   if (AreaContext* ctx = AreaContext::Instance()) ctx->LockOnScreenWalker(false);
-  if (mainFrameScale) mainFrameScale->PlayBackwards();
-  const float closing = mainFrameScale ? mainFrameScale->Duration() : 0.f;
-  DelayMethod(this, closing, [panel = settingPanel] {
+  HideHelp();
+  // The panel outlives the overlay (its HUD button opens it during play), so the frame's own
+  // tween, not this component, hides it at the end of the reverse animation.
+  if (!mainFrameScale) {
+    if (settingPanel) settingPanel->SetActive(false);
+    return;
+  }
+  mainFrameScale->OnRewind([panel = settingPanel] {
     if (panel) panel->SetActive(false);
   });
+  mainFrameScale->PlayBackwards();
+}
+
+void TitleManager::ShowHelp() {
+  if (helpCard) helpCard->SetActive(true);
+}
+
+void TitleManager::HideHelp() {
+  if (helpCard) helpCard->SetActive(false);
 }

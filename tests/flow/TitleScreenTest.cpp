@@ -106,5 +106,31 @@ TEST_F(TitleScreenTest, PlayRemovesTheOverlayForGood) {
   EXPECT_EQ(gm->sceneType, GameManager::SceneType::Farm);
 }
 
+TEST_F(TitleScreenTest, DuringPlayTheCornerButtonOpensThePanelAndHelpShowsHowToPlay) {
+  Launch();
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  ASSERT_TRUE(Press("hudSettingButton"));
+  EXPECT_TRUE(Shown("settingPanel"));
+  EXPECT_TRUE(Player::Instance()->IsOtherPopUp);
+  RunSeconds(0.5f);
+
+  ASSERT_TRUE(Press("TitleButtonHelp"));
+  EXPECT_TRUE(Shown("helpCard"));
+  EXPECT_EQ(SpriteOf("TitleButtonHelp"), "popup_off");
+  ASSERT_TRUE(Press("helpCardClose"));
+  EXPECT_FALSE(Shown("helpCard"));
+  EXPECT_TRUE(Shown("settingPanel"));
+
+  // Closing with the card open takes the card too; the panel goes after its animation, though
+  // the overlay that used to run it is gone.
+  ASSERT_TRUE(Press("TitleButtonHelp"));
+  ASSERT_TRUE(Press("TitleButtonSettingClose"));
+  EXPECT_FALSE(Shown("helpCard"));
+  EXPECT_FALSE(Player::Instance()->IsOtherPopUp);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(Shown("settingPanel"));
+  EXPECT_FALSE(Shown("Title"));
+}
+
 }  // namespace
 }  // namespace flow::test
