@@ -1,11 +1,14 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "engine/app/MainLoop.h"
@@ -56,19 +59,47 @@ bool ReadScript(const std::string& path, std::string& text) {
   return true;
 }
 
+// A fresh folder of the replay's own under the temporary folder; empty when none can be made.
+std::string MakeTempDir() {
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  std::string pattern = (base / "noodlefarm-replay-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {
+  if (!options_.replay.empty()) {
+    // A replay runs headless on what its recording says, on a data folder of its own.
+    options_.headless = true;
+    replay_ = ReplayLog::Read(options_.replay, replayError_);
+    if (replay_) {
+      options_.seed = replay_->seed;
+      options_.lang = replay_->lang;
+      replayDir_ = MakeTempDir();
+    }
+  }
+  // A recording needs its seed: without one given, one is drawn and written down.
+  if (!options_.record.empty() && !options_.seed)
+    options_.seed = (uint64_t{std::random_device{}()} << 32) | std::random_device{}();
   if (options_.seed) Random::Seed(*options_.seed);
   if (!options_.lang.empty()) Language::Override(options_.lang);
-  // Headless, the device clock starts at one instant and moves with the frames (Step).
-  if (options_.headless) {
-    Clock::SetStepped(true);
-    Clock::Set(*Clock::Parse(Clock::HeadlessStart));
-  }
+  // Headless, the device clock starts at one instant and moves with the frames (Step); a
+  // recorded window's starts at the machine's time and moves the same way.
+  steppedClock_ = options_.headless || !options_.record.empty();
+  if (steppedClock_) Clock::SetStepped(true);
+  if (options_.headless) Clock::Set(*Clock::Parse(Clock::HeadlessStart));
   if (options_.clock) Clock::Set(*options_.clock);
-  SetCurrentDataDirectory(options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir);
-  store_ = OpenStore(CurrentDataDirectory());
+  if (replay_) Clock::Set({replay_->utcTicks, replay_->zoneTicks});
+  if (replay_) {
+    // Never the player's own saved game, which the replay's would replace.
+    SetCurrentDataDirectory(replayDir_);
+    store_ =
+        replayDir_.empty() ? std::make_unique<MemoryKeyValueStore>(false) : OpenStore(replayDir_);
+  } else {
+    SetCurrentDataDirectory(options_.dataDir.empty() ? DefaultDataDirectory() : options_.dataDir);
+    store_ = OpenStore(CurrentDataDirectory());
+  }
   // Held for the whole session: `noodlefarm save set` and `import` refuse to write under it.
   storeLock_ = StoreLock::Shared(CurrentDataDirectory());
   // Sounds end on the game's real clock, so a headless run (no device) ends them in step.
@@ -89,6 +120,10 @@ Application::~Application() {
   renderer_.reset();
   gl_.reset();
   Clock::Reset();
+  if (!replayDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(replayDir_, ignored);
+  }
 }
 
 Renderer& Application::renderer() {
@@ -130,11 +165,14 @@ bool Application::OpenOffscreen() {
 
 void Application::Step(float realDelta) {
   if (quitting_) return;
+  if (recorder_) recorder_->BeforeStep(realDelta);
   // The device's clock goes on while the app is paused (that is time away from the game)...
-  if (options_.headless) Clock::Advance(realDelta);
+  if (steppedClock_) Clock::Advance(realDelta);
   // ...but the game stands still between a pause and its resume, whatever paused it (lost
   // focus, the console): nothing may go on selling while the player is away.
   if (!paused_) scene_->Frame(realDelta);
+  ++steps_;
+  if (recorder_) recorder_->AfterStep(realDelta, *store_, *scene_);
 }
 
 void Application::RenderFrame() {
@@ -194,6 +232,7 @@ bool Application::Screenshot(const std::string& pngPath) {
 
 void Application::Pause() {
   if (paused_) return;
+  if (recorder_) recorder_->Pause();
   paused_ = true;
   scene_->ApplicationPause(true);
   // As on quit: whatever the pause wrote reaches the device, since a paused app may be killed
@@ -203,6 +242,7 @@ void Application::Pause() {
 
 void Application::Resume() {
   if (!paused_) return;
+  if (recorder_) recorder_->Resume();
   paused_ = false;
   scene_->ApplicationPause(false);
 }
@@ -216,6 +256,18 @@ void Application::Quit() {
   // later save to retry at, so a failure here is said plainly, once.
   if (!store_->Flush())
     Log::Write("this session's changes are lost: the save store could not be written");
+  if (recorder_) recorder_->End(*store_, *scene_);
+}
+
+void Application::StateCommand(const std::string& line) {
+  if (recorder_) recorder_->Console(line);
+}
+
+void Application::Fail(const std::string& message) {
+  std::cerr << message << "\n";
+  failed_ = true;
+  // No further step; the runner quits as usual, so what the run saved is kept.
+  quitting_ = true;
 }
 
 void Application::PumpEvents() {
@@ -281,30 +333,98 @@ int Application::RunHeadless(Console& console, std::istream* script) {
   }
   if (code == 0 && options_.frames >= 0) RunFrames(static_cast<int>(options_.frames));
   Quit();
-  return code;
+  return failed_ ? 3 : code;
+}
+
+int Application::RunReplay(Console& console) {
+  Screen::Set(kWidth, kHeight);
+  auto& input = scene_->Service<Input>();
+  std::ostringstream ignored;
+  int64_t matched = 0;
+  for (const ReplayEntry& e : replay_->entries) {
+    if (quitting_) break;
+    switch (e.kind) {
+      case ReplayEntry::Kind::Step:
+        for (int64_t i = 0; i < e.frame && !quitting_; ++i) Step(e.dt);
+        break;
+      case ReplayEntry::Kind::Touch:
+        input.Queue(e.touch);
+        break;
+      case ReplayEntry::Kind::Console:
+        if (auto error = console.Execute(e.command, ignored)) {
+          std::cerr << "the replay's command at frame " << e.frame << " failed: " << *error << "\n";
+          Quit();
+          return 2;
+        }
+        break;
+      case ReplayEntry::Kind::Clock:
+        Clock::Set({e.utcTicks, e.zoneTicks});
+        break;
+      case ReplayEntry::Kind::Pause:
+        Pause();
+        break;
+      case ReplayEntry::Kind::Resume:
+        Resume();
+        break;
+      case ReplayEntry::Kind::Hash:
+        // Recorded anew (after a change meant to alter the run), its own hashes are written.
+        if (recorder_ || (options_.checkEvery > 0 && e.frame % options_.checkEvery != 0)) break;
+        if (const uint64_t hash = StateHash(*store_, *scene_); hash != e.hash) {
+          std::cerr << "the replay diverges from its recording by frame " << e.frame
+                    << " (the states matched at frame " << matched << "): state hash "
+                    << HashText(hash) << ", recorded " << HashText(e.hash) << "\n";
+          Quit();
+          return 1;
+        }
+        matched = e.frame;
+        break;
+    }
+  }
+  Quit();
+  if (failed_) return 3;
+  const uint64_t hash = StateHash(*store_, *scene_);
+  std::cout << "state hash " << HashText(hash) << "\n" << Console::Dump(*store_) << "\n";
+  if (!recorder_ && (steps_ != replay_->frames || hash != replay_->finalHash)) {
+    std::cerr << "the replay ends in another state than its recording (after " << steps_
+              << " of its " << replay_->frames << " frames; state hash " << HashText(hash)
+              << ", recorded " << HashText(*replay_->finalHash) << ")\n";
+    return 1;
+  }
+  return 0;
+}
+
+void Application::StartRecording() {
+  recorder_ = std::make_unique<ReplayRecorder>(options_.record, options_.checkEvery);
+  // The saved game as the run found it: the replay starts from the same.
+  recorder_->Begin(*options_.seed, Language::Current(), *store_);
+  scene_->Service<Input>().SetQueueObserver([this](const TouchEvent& e) { recorder_->Touch(e); });
 }
 
 int Application::RunWindowed(Console* console, std::istream* script) {
   int code = 0;
   if (console && script) code = console->Run(*script, std::cout, std::cerr);
-  if (code != 0) {
+  if (code != 0 || failed_) {
     Quit();
-    return code;
+    return failed_ ? 3 : code;
   }
   // The frame keeps its own counters: in the browser this function's stack is gone by the
-  // first frame.
+  // first frame. Real time accrues into fixed steps, drawn once per frame.
   MainLoopHooks hooks;
-  hooks.frame = [this, frames = 0L, last = std::chrono::steady_clock::now()]() mutable {
-    if (quitting_ || (options_.frames >= 0 && frames >= options_.frames)) return false;
+  hooks.frame = [this, stepped = 0L, owed = 0.f,
+                 last = std::chrono::steady_clock::now()]() mutable {
+    const auto done = [&] {
+      return quitting_ || (options_.frames >= 0 && stepped >= options_.frames);
+    };
+    if (done()) return false;
     PumpEvents();
     const auto now = std::chrono::steady_clock::now();
-    // A long stall (a dragged window, a debugger) must not become one giant step.
-    const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+    // A long stall (a dragged window, a debugger) must not become a burst of steps.
+    owed += std::min(0.1f, std::chrono::duration<float>(now - last).count());
     last = now;
-    Step(dt);
+    for (; owed >= kHeadlessFrame && !done(); owed -= kHeadlessFrame, ++stepped)
+      Step(kHeadlessFrame);
     if (quitting_) return false;
     Draw();
-    ++frames;
     return true;
   };
   hooks.finished = [this] { Quit(); };
@@ -314,6 +434,14 @@ int Application::RunWindowed(Console* console, std::istream* script) {
 }
 
 int Application::Run(const SceneBuilder& build) {
+  if (!options_.replay.empty() && !replay_) {
+    std::cerr << replayError_ << "\n";
+    return 2;
+  }
+  if (replay_ && replayDir_.empty()) {
+    std::cerr << "no data folder could be made for the replay\n";
+    return 2;
+  }
   std::string scriptText;
   std::unique_ptr<std::istringstream> script;
   if (!options_.script.empty()) {
@@ -327,9 +455,27 @@ int Application::Run(const SceneBuilder& build) {
     std::cerr << "no window could be opened; try --headless\n";
     return 1;
   }
+  if (replay_) {
+    // The saved game the recording started from.
+    store_->DeleteAll();
+    for (const auto& [key, value] : replay_->store)
+      std::visit(
+          [&, &key = key](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>)
+              store_->SetInt(key, v);
+            else if constexpr (std::is_same_v<T, float>)
+              store_->SetFloat(key, v);
+            else
+              store_->SetString(key, v);
+          },
+          value);
+  }
+  if (!options_.record.empty()) StartRecording();
   build(*this);
   console_ = std::make_unique<Console>(*this);
   OfferConsoleToPage(*console_);
+  if (replay_) return RunReplay(*console_);
   return options_.headless ? RunHeadless(*console_, script.get())
                            : RunWindowed(console_.get(), script.get());
 }

@@ -4,8 +4,12 @@
 //
 // Windowed: real time, vsync at the target frame rate; SDL touch and mouse drive the finger;
 // losing focus raises pause, regaining it resume, closing raises quit.
+// Windowed frames step the game in fixed 1/60 s steps as real time accrues, so a recorded run
+// steps as its replay does.
 // Headless: fixed frames of 1/60 s of game time as fast as the CPU allows, no sound; nothing is
 // drawn until a console `screenshot` asks, which renders offscreen through software GL.
+// --record writes a recording (Replay.h); --replay plays one back headless on a fresh data
+// folder of its own and prints the final state hash and dump.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +17,7 @@
 
 #include "engine/app/Console.h"
 #include "engine/app/Options.h"
+#include "engine/app/Replay.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/storage/KeyValueStore.h"
@@ -58,6 +63,12 @@ class Application : public Console::Host {
   void Pause() override;
   void Resume() override;
   void Quit() override;
+  void StateCommand(const std::string& line) override;
+
+  // Stops the run with this message and a non-zero exit code (a broken invariant, say).
+  void Fail(const std::string& message);
+  // Frames stepped since the start (what a recording counts).
+  int64_t steps() const { return steps_; }
 
   static constexpr float kHeadlessFrame = 1.f / 60.f;
 
@@ -70,6 +81,8 @@ class Application : public Console::Host {
   void Draw();
   int RunWindowed(Console* console, std::istream* script);
   int RunHeadless(Console& console, std::istream* script);
+  int RunReplay(Console& console);
+  void StartRecording();
 
   Options options_;
   Defaults defaults_;
@@ -81,9 +94,17 @@ class Application : public Console::Host {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Console> console_;  // outlives Run's stack, which the browser's loop leaves
   FrameDrawLists lists_;
+  std::optional<ReplayLog> replay_;
+  std::string replayError_;
+  std::string replayDir_;  // the replay's own data folder, removed at the end
+  std::unique_ptr<ReplayRecorder> recorder_;
+  // Headless and recorded runs move the device clock with their steps, so a replay reads it.
+  bool steppedClock_ = false;
+  int64_t steps_ = 0;
   bool paused_ = false;
   bool quitting_ = false;
   bool quitRaised_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace nf

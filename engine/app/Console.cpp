@@ -108,6 +108,11 @@ std::optional<std::string> Console::Execute(const std::string& rawLine, std::ost
   if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
   line = Trim(line);
   if (line.empty()) return std::nullopt;
+  if (line.starts_with("set ") || line.starts_with("press ")) {
+    auto error = Command(line, out);
+    if (!error) host_.StateCommand(line);
+    return error;
+  }
   if (line == "echo on" || line == "echo off") {
     echo_ = line == "echo on";
     return std::nullopt;

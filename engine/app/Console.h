@@ -58,6 +58,8 @@ class Console {
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual void Quit() = 0;
+    // A command done that changed the game without a touch or a frame (set, press).
+    virtual void StateCommand(const std::string& /*line*/) {}
   };
 
   explicit Console(Host& host) : host_(host) {}

@@ -95,6 +95,19 @@ void Declare(CLI::App& app, Options& o) {
       ->type_name("TIME")
       ->check(kClockTime);
   app.add_flag("--demo", o.demo, "the engine's demo scene instead of the game");
+  app.add_option("--record", o.record,
+                 "record the run's touches, steps and clock to FILE (with --replay: anew)")
+      ->type_name("FILE")
+      ->check(kNotAnOption);
+  app.add_option("--replay", o.replay,
+                 "play a recording back headless; print its final state hash and dump")
+      ->type_name("FILE")
+      ->check(kNotAnOption);
+  app.add_option("--check-every", o.checkEvery,
+                 "a state hash every N frames, recorded or compared (the first that differs)")
+      ->type_name("N")
+      ->check(WholeNumber(std::numeric_limits<int32_t>::max()))
+      ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
   DeclareSave(app, o);
   app.footer("Headless without --script or --frames reads console commands from standard input.");
 }
@@ -125,6 +138,16 @@ std::optional<int> Options::Parse(const std::vector<std::string>& args, Options&
     return 0;
   } catch (const CLI::ParseError& e) {
     app.exit(e, out, err);
+    return 2;
+  }
+  // A replay plays on a data folder of its own: it would replace the saved game in another.
+  const char* conflict = parsed.checkEvery > 0 && parsed.record.empty() && parsed.replay.empty()
+                             ? "--check-every needs --record or --replay"
+                         : !parsed.replay.empty() && !parsed.dataDir.empty()
+                             ? "--replay plays on a data folder of its own: no --data-dir"
+                             : nullptr;
+  if (conflict) {
+    err << conflict << "\nRun with --help for more information.\n";
     return 2;
   }
   parsed.audioRoot = options.audioRoot;

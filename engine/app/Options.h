@@ -30,6 +30,9 @@ struct Options {
   long frames = -1;                     // run this many frames, then quit (-1: until closed)
   std::optional<Clock::Setting> clock;  // the device clock's start; headless has its own
   bool demo = false;                    // the engine's demo scene instead of the game
+  std::string record;                   // write the run's recording to this file
+  std::string replay;                   // play this recording back headless
+  int checkEvery = 0;                   // a state hash every N frames (0: only at the end)
   // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.
   std::string audioRoot;
 

@@ -23,7 +23,14 @@ class Input : public SceneService {
   Stage FrameStage() const override { return Stage::Input; }
   void RunFrame(Scene& scene) override;
 
-  void Queue(const TouchEvent& e) { queue_.push_back(e); }
+  void Queue(const TouchEvent& e) {
+    if (observer_) observer_(e);
+    queue_.push_back(e);
+  }
+  // Sees every event as it is queued, whatever its source (a recording keeps them).
+  void SetQueueObserver(std::function<void(const TouchEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
 
   bool down() const { return down_; }
   bool held() const { return held_; }
@@ -40,6 +47,7 @@ class Input : public SceneService {
  private:
   std::deque<TouchEvent> queue_;
   HitTest hitTest_;
+  std::function<void(const TouchEvent&)> observer_;
   bool down_ = false, held_ = false, up_ = false;
   Vec2 position_{0.f}, delta_{0.f};
 };
