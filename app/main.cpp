@@ -9,6 +9,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "game/core/SavedCatalogue.h"
 #include "game/core/UserData.h"
+#include "game/flow/InvariantChecker.h"
 #include "game/presentation/SoundDevice.h"
 #include "scene/GameScene.h"
 #include "tools/savejson/SaveCommand.h"
@@ -19,6 +20,9 @@ void BuildGame(nf::Application& app) {
   app.SetDefaults(&SavedCatalogue::DefaultOf);
   SoundDevice::Install(&app.audio());
   BuildGameScene(app.scene());
+  // A recorded or replayed run also proves the game's invariants all the way.
+  if (!app.options().record.empty() || !app.options().replay.empty())
+    InvariantChecker::Install(app.scene(), [&app](const std::string& why) { app.Fail(why); });
 }
 }  // namespace
 

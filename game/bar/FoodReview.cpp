@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/bar/BarRules.h"
 #include "game/bar/Brothery.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
@@ -73,7 +74,7 @@ nf::Routine FoodReview::ReviewSeq() {
 
 void FoodReview::OnButtonGetClicked() {
   PlaySE(Define::SE_BUTTON);
-  UserData::Coins = UserData::Coins + coinGet;
+  CoinLedger::Add(coinGet, CoinSource::Sale);
   for (auto& effect : ResultEffect) nf::SetActive(effect, false);
   gameObject().SetActive(false);
   if (theCustomer) theCustomer->SetAnim("idle");

@@ -9,6 +9,7 @@
 #include "game/characters/Animator.h"
 #include "game/core/AreaContext.h"
 #include "game/core/AreaWalker.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/UserData.h"
@@ -169,7 +170,7 @@ void Vendor::Sell() {
   // pays only for what is still there.
   for (Purchase& g : goods_) g.amount = std::clamp(g.amount, 0, static_cast<int32_t>(g.stock));
   TotalPrice = PriceOf(bonusKinds_);
-  UserData::Coins += TotalPrice;
+  CoinLedger::Add(TotalPrice, CoinSource::Sale);
   for (Purchase& g : goods_) g.stock = std::max(0, g.stock - g.amount);
   LoadFruitFull();
 }

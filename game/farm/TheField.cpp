@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/Goods.h"
@@ -151,7 +152,7 @@ void TheField::SetIsNearlyPlayer(bool) {
     paid = 1;
   if (paid > 0) {
     unlockPrice -= paid;
-    UserData::Coins = coins - paid;
+    CoinLedger::Add(-int64_t{paid}, CoinSource::Purchase);
     if (!isUnlockingSE) PlaySE(AudioName::SE_UNLOCKING);
     isUnlockingSE = true;
   } else {

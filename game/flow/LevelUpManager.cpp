@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/DelayMethod.h"
 #include "game/core/Texts.h"
@@ -111,7 +112,7 @@ void LevelUpManager::ShowMaxLevelTitle() {
 
 void LevelUpManager::OnButtonCloseClicked() {
   PlaySE(Define::SE_BUTTON);
-  UserData::Coins += bonusCoin;
+  CoinLedger::Add(bonusCoin, CoinSource::Reward);
   if (AreaContext* ctx = AreaContext::Instance()) ctx->isShowingLevelUpPopUp = false;
   gameObject().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/Saturating.h"
 #include "game/core/UserData.h"
@@ -35,7 +36,7 @@ void CoinManager::UpdateCoin(int32_t value) {
   const int32_t start = UserData::Coins;
   const int32_t total = SaturatingAdd(start, value);
   StartRoutine(IncreaseAnimation(start, total, kCountUpDuration));
-  UserData::Coins = total;
+  CoinLedger::Add(value, CoinSource::Reward);
 }
 
 nf::Routine CoinManager::IncreaseAnimation(int32_t start, int32_t total, float duration) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DateTime.h"
 #include "game/core/Define.h"
 #include "game/core/Goods.h"
@@ -137,8 +138,7 @@ void OfflineRewardManager::OnButtonGetClick() {
   // 6. Every stall sold the same units while the player was away; no stock goes below 0.
   for (const Good& good : Goods::All())
     if (SavedValue<int32_t>* stock = good.store) *stock = std::max(0, *stock - units_);
-  UserData::Coins =
-      static_cast<int32_t>(std::min<int64_t>(int64_t{UserData::Coins} + bonusCoin, INT32_MAX));
+  CoinLedger::Add(bonusCoin, CoinSource::Reward);
   // The time away is paid: a kill from here on must not pay it again.
   SaveNow();
   HidePopup();

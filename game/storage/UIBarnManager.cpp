@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/FieldType.h"
 #include "game/core/Texts.h"
@@ -268,7 +269,7 @@ void UIBarnManager::CHECK_COIN_OTHER_BUTTON() {
 void UIBarnManager::BuyLevel(int32_t price, SavedValue<int32_t>& level) {
   if (U::Coins >= price) {
     PlaySE(Define::SE_BUTTON);
-    U::Coins -= price;
+    CoinLedger::Add(-int64_t{price}, CoinSource::Purchase);
     level += 1;
     U::RequestSave();
   }

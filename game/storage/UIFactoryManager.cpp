@@ -5,6 +5,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/Goods.h"
 #include "game/core/Texts.h"
@@ -118,7 +119,7 @@ void UIFactoryManager::CHECK_COIN_OTHER_BUTTON() {
 void UIFactoryManager::OnButtonCapacityUpClicked() {
   if (U::Coins < PriceCapacity) return;
   PlaySE(Define::SE_BUTTON);
-  U::Coins -= PriceCapacity;
+  CoinLedger::Add(-int64_t{PriceCapacity}, CoinSource::Purchase);
   Of(fieldType).hopperLevel() += 1;
   U::RequestSave();
 }
@@ -126,7 +127,7 @@ void UIFactoryManager::OnButtonCapacityUpClicked() {
 void UIFactoryManager::OnButtonStackUpClicked() {
   if (U::Coins < PriceStack) return;
   PlaySE(Define::SE_BUTTON);
-  U::Coins -= PriceStack;
+  CoinLedger::Add(-int64_t{PriceStack}, CoinSource::Purchase);
   Of(fieldType).pileLevel() += 1;
   U::RequestSave();
 }

@@ -14,6 +14,7 @@
 #include "game/characters/Animator.h"
 #include "game/characters/WalkerGuidance.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Tag.h"
 #include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
@@ -240,7 +241,7 @@ void PlayerStore::PickUpDropGem(nf::GameObject& coin) {
     nf::Log::Write("PlayerStore: a dropped coin named \"" + name + "\" is worth nothing");
     value = 0;
   }
-  UserData::Coins += value;
+  CoinLedger::Add(value, CoinSource::Collection);
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   scene().Destroy(coin);
 }

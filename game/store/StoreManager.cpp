@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/Texts.h"
 #include "game/core/TutorialStep.h"
@@ -69,7 +70,7 @@ void StoreManager::ShowStoreInfo(int level, int speedLevel, int unlockByGameLeve
 void StoreManager::OnButtonUpgradeLevelClicked() {
   if (UserData::Coins < Price || currentLevel > kMaxLevel - 1) return;
   PlaySE(Define::SE_BUTTON);
-  UserData::Coins -= Price;
+  CoinLedger::Add(-int64_t{Price}, CoinSource::Purchase);
   if (PlayerStore* walker = playerStore.Get()) walker->UpgradeThisStore();
   UserData::RequestSave();
   ++currentLevel;
@@ -84,7 +85,7 @@ void StoreManager::OnButtonUpgradeLevelClicked() {
 void StoreManager::OnButtonStoreSpeedUpClicked() {
   if (UserData::Coins < PriceSpeedUp || currentSpeedLevel > kMaxLevel - 1) return;
   PlaySE(Define::SE_BUTTON);
-  UserData::Coins -= PriceSpeedUp;
+  CoinLedger::Add(-int64_t{PriceSpeedUp}, CoinSource::Purchase);
   if (PlayerStore* walker = playerStore.Get()) walker->SpeedUpThisStore();
   UserData::RequestSave();
   ++currentSpeedLevel;

@@ -10,6 +10,7 @@
 #include "engine/ui/TextMesh.h"
 #include "game/ads/AdManager.h"
 #include "game/core/AreaContext.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Define.h"
 #include "game/core/Goods.h"
 #include "game/core/Saturating.h"
@@ -289,7 +290,7 @@ void TheStore::PayStep() {
       if (step > unlockPrice || step > coins) step = unlockPrice > 0 && coins > 0 ? 1 : 0;
     }
     if (step > 0) {
-      UserData::Coins = coins - step;
+      CoinLedger::Add(-int64_t{step}, CoinSource::Purchase);
       unlockPrice -= step;
       if (!isUnlockingSE) PlaySE(AudioName::SE_UNLOCKING);
       isUnlockingSE = true;
@@ -621,7 +622,7 @@ void TheStore::GetCoin(nf::Vec3 position) {
   CoinList.clear();
 
   if (!wasStolen && data) {
-    UserData::Coins += data->coinGet;
+    CoinLedger::Add(data->coinGet, CoinSource::Collection);
     CustomVibration::Do(EVibrationType::VibrateLight_Pop);
   }
   if (data) {

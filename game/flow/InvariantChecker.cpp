@@ -1,0 +1,117 @@
+#include "game/flow/InvariantChecker.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/Goods.h"
+#include "game/core/PrefsUtility.h"
+#include "game/core/UserData.h"
+#include "game/storage/ItemKho.h"
+#include "game/storage/NhaMay.h"
+
+namespace {
+
+SavedValue<int32_t>& BarnLevel(SceneType area) {
+  switch (area) {
+    case SceneType::Ranch:
+      return UserData::RanchBarnLv;
+    case SceneType::Sea:
+      return UserData::SeaBarnLv;
+    default:
+      return UserData::FarmBarnLv;
+  }
+}
+
+// As stored: a read through the saved value would clamp a negative count to 0 and hide it.
+int32_t Stored(const SavedValue<int32_t>& value) {
+  return PrefsUtility::Store().GetInt(value.Key(), static_cast<int32_t>(value));
+}
+
+std::string Count(const SavedValue<int32_t>& value) {
+  return std::string(value.Key()) + " = " + std::to_string(Stored(value));
+}
+
+}  // namespace
+
+InvariantChecker& InvariantChecker::Install(nf::Scene& scene,
+                                            std::function<void(const std::string&)> onBroken) {
+  auto& checker = scene.CreateObject("InvariantChecker").AddComponent<InvariantChecker>();
+  checker.onBroken = std::move(onBroken);
+  return checker;
+}
+
+void InvariantChecker::Awake() {
+  coins_ = UserData::Coins;
+  CoinLedger::OnEntry.Subscribe(this, &InvariantChecker::OnCoins);
+}
+
+void InvariantChecker::OnDestroy() {
+  CoinLedger::OnEntry.Unsubscribe(this, &InvariantChecker::OnCoins);
+}
+
+void InvariantChecker::OnCoins(CoinSource source, int32_t change) {
+  accounted_ += change;
+  sources_ += std::string(sources_.empty() ? "" : ", ") + CoinSourceName(source) + " " +
+              std::to_string(change);
+}
+
+void InvariantChecker::Break(const std::string& what) {
+  if (!broken_.empty()) return;  // the first says where it went wrong; the rest follow from it
+  broken_ = "invariant broken at frame " + std::to_string(nf::Time::frameCount()) + ": " + what;
+  if (onBroken) onBroken(broken_);
+}
+
+void InvariantChecker::LateUpdate() {
+  if (!broken_.empty()) return;
+  CheckCounts();
+  CheckCoins();
+  CheckObjects();
+}
+
+void InvariantChecker::CheckCounts() {
+  const auto atLeastZero = [&](const SavedValue<int32_t>* count) {
+    if (count && Stored(*count) < 0) Break("negative count: " + Count(*count));
+  };
+  const auto within = [&](const SavedValue<int32_t>& count, int32_t capacity) {
+    if (Stored(count) > capacity)
+      Break("above its capacity of " + std::to_string(capacity) + ": " + Count(count));
+  };
+  atLeastZero(&UserData::Coins);
+  for (const Good& good : Goods::All()) {
+    for (SavedValue<int32_t>* count : {good.carried, good.carriedStaff, good.barn, good.store})
+      atLeastZero(count);
+    if (good.barn && good.area) within(*good.barn, ItemKho::Capacity(BarnLevel(*good.area)));
+    if (const std::optional<Factory>& f = good.factory) {
+      atLeastZero(f->hopper);
+      atLeastZero(f->pile);
+      within(*f->hopper, ItemKho::Capacity(*f->hopperLevel));
+      within(*f->pile, NhaMay::PileCapacity(*f->pileLevel));
+    }
+  }
+}
+
+void InvariantChecker::CheckCoins() {
+  const int64_t now = UserData::Coins;
+  if (now - coins_ != accounted_)
+    Break("coins went from " + std::to_string(coins_) + " to " + std::to_string(now) +
+          " but only " + std::to_string(accounted_) + " was accounted (" +
+          (sources_.empty() ? std::string("no source") : sources_) + ")");
+  coins_ = now;
+  accounted_ = 0;
+  sources_.clear();
+}
+
+void InvariantChecker::CheckObjects() {
+  const size_t objects = scene().objects().size();
+  elapsed_ += nf::Time::deltaTime();
+  if (elapsed_ < objectWarmup) {
+    warmupObjects_ = std::max(warmupObjects_, objects);
+    return;
+  }
+  const size_t bound = std::max(2 * warmupObjects_, warmupObjects_ + objectSlack);
+  if (objects > bound)
+    Break("object leak: " + std::to_string(objects) + " scene objects, more than " +
+          std::to_string(bound) + " (at most " + std::to_string(warmupObjects_) + " in the first " +
+          std::to_string(static_cast<int>(objectWarmup)) + " s)");
+}
