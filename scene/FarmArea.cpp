@@ -140,15 +140,9 @@ void WireFarmArea(SceneContext& ctx) {
   }
   if (nf::GameObject* store = farmer->storeButton.Get()) {
     nf::GameObject& hand = HandHint(s, "handAtStore", store->transform(), nf::Vec2(30, 50), *store);
-    AtTutorialSteps(hand, TutorialStep::OpenStore, TutorialStep::BuyStall);
     farmer->handAtStore = &hand;
   }
-  nf::GameObject& arrow = s.CreateObject("ArrowTut", &farmer->transform());
-  arrow.transform().localPosition = nf::Vec3(0, 0.05f, 0);
-  arrow.AddComponent<nf::MeshRenderer>("walker_arrow");
-  arrow.SetActive(false);
-  arrow.AddComponent<nf::HintMarker>().from = &farmer->gameObject();
-  farmer->ArrowTut = &arrow;
+  farmer->ArrowTut = &PointerArrow(s, farmer->gameObject());
   // The upgrade pads the game level reveals: the barn's and the noodle factory's. Hidden until
   // then: the level only ever shows them, once two kinds are bought (or the tutorial asks).
   ctx.gameManager.barnUpgradeTrigger = farmer->storeOfFarmTrigger;

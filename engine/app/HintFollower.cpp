@@ -115,13 +115,25 @@ bool HintFollower::Follow(int frames) {
   if (start.empty()) return false;
   // A drag steers from where the finger went down, as a player's thumb does in the lower middle
   // of the screen; on the spot the walker stands still (a price spot wants him still), and when
-  // nothing comes of it goes on to the next spot pointed at.
+  // nothing comes of it goes on to the next spot pointed at, or over the last one and back.
   const Vec2 thumb(Screen::Width() * 0.5f, Screen::Height() * 0.625f);
   constexpr float kReach = 60.f, kArrived = 24.f;
   constexpr int kStand = 120;
   std::string tapped;
+  constexpr int kPass = 30;
   std::vector<GameObject*> reached;
-  int stood = 0;
+  int stood = 0, passing = 0;
+  Vec2 heading(0.f, -1.f);
+  const auto steer = [&](Vec2 way) {
+    if (!down_) {
+      at_ = thumb;
+      input.Queue({TouchEvent::Type::Down, thumb});
+      runFrames_(1);
+      down_ = true;
+    }
+    at_ = thumb + way * kReach;
+    input.Queue({TouchEvent::Type::Move, at_});
+  };
   for (const int begun = f; f < frames; ++f) {
     if (f > begun && names() != start) break;
     const auto hints = VisibleHints(scene_);
@@ -147,6 +159,9 @@ bool HintFollower::Follow(int frames) {
       runFrames_(std::max(1, static_cast<int>(std::lround(tap->marker->hold * 60.f))));
       input.Queue({TouchEvent::Type::Up, at_});
       tapped = face;
+    } else if (passing > 0) {
+      --passing;
+      steer(heading);
     } else if (walk != hints.end()) {
       const Vec2 gap = walk->at - *ScreenPoint(scene_, *walk->marker->from);
       const float length = std::sqrt(gap.x * gap.x + gap.y * gap.y);
@@ -159,15 +174,14 @@ bool HintFollower::Follow(int frames) {
         }
       } else {
         stood = 0;
-        if (!down_) {
-          at_ = thumb;
-          input.Queue({TouchEvent::Type::Down, thumb});
-          runFrames_(1);
-          down_ = true;
-        }
-        at_ = thumb + gap / length * kReach;
-        input.Queue({TouchEvent::Type::Move, at_});
+        heading = gap / length;
+        steer(heading);
       }
+    } else if (!reached.empty()) {
+      // Standing on every spot pointed at did nothing: walk on over the last one (a plot is
+      // worked by walking over it), then come back to them.
+      reached.clear();
+      passing = kPass;
     }
     runFrames_(1);
   }

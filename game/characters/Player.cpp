@@ -132,7 +132,9 @@ void Player::Guidance() {
     default:
       if (index < TutorialStep::UpgradeStall) break;
       for (const auto& field : FieldNeedHideWhenStart) SetActive(field, true);
-      SetActive(handAtStore, false);
+      // The store's steps are done in the store: a game started again on the farm in one of
+      // them shows the way back there.
+      SetActive(handAtStore, index <= TutorialStep::CollectTakings);
       if (index == TutorialStep::UseBarnWindow) {
         SetActive(storeOfFarmTrigger, true);
         SetActive(storeOfFactoryTrigger, true);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Tag.h"
+#include "game/tutorial/ArrowTUT.h"
 
 nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& model,
                      nf::Transform& parent, nf::Vec3 at, float yaw, float scale, nf::Color tint) {
@@ -119,6 +120,16 @@ void TapHint(nf::GameObject& hint, nf::GameObject& target, float hold) {
   marker.kind = nf::HintMarker::Kind::Tap;
   marker.target = &target;
   marker.hold = hold;
+}
+
+nf::GameObject& PointerArrow(nf::Scene& s, nf::GameObject& walker) {
+  nf::GameObject& arrow = s.CreateObject("ArrowTut", &walker.transform());
+  arrow.transform().localPosition = nf::Vec3(0, 0.05f, 0);
+  auto& stripes = arrow.AddComponent<ArrowTUT>();
+  stripes.arrow = &arrow.AddComponent<nf::MeshRenderer>("walker_arrow");
+  arrow.AddComponent<nf::HintMarker>().from = &walker;
+  arrow.SetActive(false);
+  return arrow;
 }
 
 nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent) {

@@ -52,6 +52,10 @@ nf::GameObject& Text(nf::Scene& s, const std::string& name, nf::Transform& paren
 // held `hold` seconds: what a newcomer who follows the hints taps.
 void TapHint(nf::GameObject& hint, nf::GameObject& target, float hold = 0.f);
 
+// The tutorial's pointer arrow at the feet of `walker`, a walk hint from him, hidden until the
+// walker points it at a target.
+nf::GameObject& PointerArrow(nf::Scene& s, nf::GameObject& walker);
+
 // An object made hidden, for the caller to show.
 nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& parent);
 // A widget lying flat on the ground, its top toward +z (away from the camera).

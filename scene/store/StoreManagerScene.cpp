@@ -282,15 +282,12 @@ void Walker(nf::Scene& s, nf::Transform& storeRoot, StoreManager& m) {
   walker.rig = &body.rig;
   walker.animator = &body.animator;
   walker.handUpgradeUI = m.handUpgradeUI;
-  nf::GameObject& arrow = Part(s, "ArrowTut", root.transform(), Vec3(0, 0.05f, 0), "walker_arrow");
-  arrow.SetActive(false);
-  walker.ArrowTut = &arrow;
+  walker.ArrowTut = &PointerArrow(s, root);
   nf::GameObject& over = Part(s, "Arrow3D", storeRoot, Vec3(0, 5, 0), "walker_marker", 1.5f);
   over.SetActive(false);
   walker.Arrow3D = &over;
   nf::GameObject& cash = Part(s, "Arrow3DAtCash", storeRoot, Vec3(0, 3, 0), "walker_marker", 1.2f);
-  for (nf::GameObject* hint : {&arrow, &over, &cash})
-    hint->AddComponent<nf::HintMarker>().from = &root;
+  for (nf::GameObject* hint : {&over, &cash}) hint->AddComponent<nf::HintMarker>().from = &root;
   cash.SetActive(false);
   walker.Arrow3DAtCash = &cash;
   m.playerStore = &walker;
