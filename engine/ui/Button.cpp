@@ -7,15 +7,21 @@
 
 namespace nf {
 
-bool Button::IsInteractable() const {
-  if (!interactable || !isActiveAndEnabled()) return false;
+bool Button::GroupsAllow() const {
   for (const Transform* t = &transform(); t; t = t->parent())
     for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
       if (g->enabled() && !g->interactable) return false;
   return true;
 }
 
+bool Button::IsInteractable() const {
+  return interactable && isActiveAndEnabled() && GroupsAllow();
+}
+
+bool Button::IsRefusing() const { return !interactable && isActiveAndEnabled() && GroupsAllow(); }
+
 bool Button::Press() {
+  if (IsRefusing()) onRefusedTap();
   if (!IsInteractable()) return false;
   onClick();
   return true;

@@ -103,7 +103,19 @@ Button* UiSystem::ButtonAt(Vec2 windowPoint) const {
   return b && b->IsInteractable() ? b : nullptr;
 }
 
+Button* UiSystem::RefusingAt(Vec2 windowPoint) const {
+  GameObject* hit = Raycast(windowPoint);
+  Button* b = hit ? hit->GetComponentInParent<Button>() : nullptr;
+  return b && b->IsRefusing() ? b : nullptr;
+}
+
 void UiSystem::HandleTouch() {
+  if (input_.down()) refused_ = RefusingAt(input_.position());
+  if (input_.up()) {
+    Button* r = refused_.Get();
+    refused_ = nullptr;
+    if (r && RefusingAt(input_.position()) == r) r->onRefusedTap();
+  }
   Button* before = pressed_.Get();
   if (input_.down()) pressed_ = ButtonAt(input_.position());
   Button* b = pressed_.Get();

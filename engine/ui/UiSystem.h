@@ -44,6 +44,8 @@ class UiSystem : public SceneService {
   GameObject* Raycast(Vec2 windowPoint) const;
   // The button that a touch at this point would press, if it may be pressed.
   Button* ButtonAt(Vec2 windowPoint) const;
+  // The button under the point that refuses a tap (Button::IsRefusing).
+  Button* RefusingAt(Vec2 windowPoint) const;
 
   // The main camera's rotation, which world text turns to face, and the half height of its view
   // in world units, which sets how many pixels world text covers; the app sets both every frame.
@@ -80,6 +82,7 @@ class UiSystem : public SceneService {
   Quat cameraRotation_{1.f, 0.f, 0.f, 0.f};
   float cameraHalfHeight_ = 5.f;
   Handle<Button> pressed_;
+  Handle<Button> refused_;
 
   Renderer* renderer_ = nullptr;
   uint64_t generation_ = 0;

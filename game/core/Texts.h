@@ -67,6 +67,8 @@ inline constexpr LocalText LevelLabel{"等级.{0}", "等级.{0}"};
 inline constexpr LocalText GameLevelLabel{"游戏等级.{0}", "游戏等级.{0}"};
 inline constexpr LocalText GameLevelMax{"游戏等级.最大", "游戏等级.最大"};
 inline constexpr LocalText Max{"MAX", "MAX"};
+// Over a price button the coins do not cover, when it is tapped.
+inline constexpr LocalText NotEnoughCoins{"コインがたりない！", "金币不足！"};
 // Over a hired worker: the barn (or hopper) it delivers to is full; it has no field to work.
 inline constexpr LocalText BarnFull{"そうこがいっぱい", "仓库满了"};
 inline constexpr LocalText NoFieldForStaff{"はたけがない", "没有空闲田地"};

@@ -11,10 +11,12 @@ void UpgradeButton::SetPriceText(const std::string& text) {
 
 void UpgradeButton::SetButtonEnable(bool value) {
   SetLook(value ? kEnabledSprite : kMaxSprite, value, true, 25.f);
+  shortOfCoins_ = !value;
 }
 
 void UpgradeButton::MAX() {
   SetLook(kMaxSprite, false, false, 0.f);
+  shortOfCoins_ = false;
   SetPriceText(Texts::Max.Get());
 }
 
@@ -29,4 +31,35 @@ void UpgradeButton::SetLook(const std::string& spriteName, bool touchable, bool 
   if (nf::Button* touch = mycollider.Get()) touch->interactable = touchable;
   if (nf::GameObject* coin = coinIcon.Get()) coin->SetActive(showCoin);
   if (nf::Label* label = coinNeedText.Get()) label->transform().localPosition.x = priceX;
+}
+
+void UpgradeButton::Start() {
+  rest_ = transform().localPosition;
+  if (nf::Button* touch = mycollider.Get())
+    touch->onRefusedTap.Subscribe(this, &UpgradeButton::OnRefusedTap);
+}
+
+void UpgradeButton::OnDestroy() {
+  if (nf::Button* touch = mycollider.Get())
+    touch->onRefusedTap.Unsubscribe(this, &UpgradeButton::OnRefusedTap);
+}
+
+void UpgradeButton::OnRefusedTap() {
+  if (!shortOfCoins_) return;
+  if (shake_) shake_->Kill();
+  transform().localPosition = rest_;
+  shake_ = nf::Tween::MoveLocal(gameObject(), rest_ + nf::Vec3(9.f, 0.f, 0.f), 0.05f)
+               ->SetEase(nf::Ease::InOutSine)
+               ->SetLoops(4, nf::LoopType::Yoyo);
+  nf::Label* notice = refusedNotice.Get();
+  if (!notice) return;
+  if (fade_) fade_->Kill();
+  notice->text = Texts::NotEnoughCoins.Get();
+  notice->SetAlpha(1.f);
+  notice->gameObject().SetActive(true);
+  fade_ = nf::Tween::Fade(notice->gameObject(), 0.f, 0.3f)
+              ->SetDelay(0.9f)
+              ->OnComplete([notice = refusedNotice] {
+                if (notice) notice->gameObject().SetActive(false);
+              });
 }

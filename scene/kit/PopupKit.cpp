@@ -113,7 +113,12 @@ UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform&
                            nf::Color{}, 3, kOutline)
                           .GetComponent<nf::Label>();
   price.wrap = false;
+  nf::Label& notice = *Text(s, "refusedNotice", obj.transform(), Vec2(0, 56), Vec2(240, 36), "", 24,
+                            Hex(0xFF5A3C), 3, nf::Color{1, 1, 1, 1})
+                           .GetComponent<nf::Label>();
+  notice.gameObject().SetActive(false);
   auto& up = obj.AddComponent<UpgradeButton>();
+  up.refusedNotice = &notice;
   up.mysprite = &face;
   up.mybutton = &button;
   up.mycollider = &button;

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Define.h"
+#include "game/core/Texts.h"
 #include "game/storage/ItemKho.h"
 #include "game/storage/UIBarnManager.h"
 #include "game/storage/UpgradeButton.h"
@@ -156,6 +160,39 @@ TEST_F(BarnTest, UpgradeButtonIsEnabledExactlyWhenCoinsCoverThePrice) {
   EXPECT_TRUE(barn.coinIcon->activeSelf());
   EXPECT_FALSE(barn.mybutton->Press());
   EXPECT_EQ(UserData::FarmBarnLv, 1);
+}
+
+TEST_F(BarnTest, ATapOnAPriceTheCoinsDoNotCoverShakesTheButtonAndSaysSo) {
+  UserData::Coins = 499;
+  Build();
+  scene->Service<nf::UiSystem>();  // touches reach the window's buttons
+  UIBarnManager& ui = Open(SceneType::Farm);
+  Run(30);  // the window has popped in
+  UpgradeButton& barn = *ui.barnButtonUpgrade;
+  ASSERT_FALSE(Enabled(barn));
+  const nf::Vec3 rest = barn.transform().localPosition;
+  const auto tap = [&] {
+    const auto c = nf::RectTransform::Of(barn.gameObject()).WindowCorners(540, 960);
+    const nf::Vec2 at = (c[0] + c[2]) * 0.5f;
+    Touch(nf::TouchEvent::Type::Down, at);
+    Run(1);
+    Lift(at);
+  };
+  tap();
+  nf::Label& notice = *barn.refusedNotice;
+  EXPECT_TRUE(notice.gameObject().activeInHierarchy());
+  EXPECT_EQ(notice.text, Texts::NotEnoughCoins.Get());
+  EXPECT_NE(barn.transform().localPosition.x, rest.x);  // shaking
+  EXPECT_EQ(UserData::FarmBarnLv, 1);
+  RunSeconds(1.5f);
+  EXPECT_FALSE(notice.gameObject().activeInHierarchy());
+  EXPECT_EQ(barn.transform().localPosition, rest);
+
+  // At the top level the grey face means MAX: nothing to say.
+  barn.MAX();
+  tap();
+  EXPECT_FALSE(notice.gameObject().activeInHierarchy());
+  EXPECT_EQ(barn.transform().localPosition, rest);
 }
 
 TEST_F(BarnTest, BuyingTheLastBarnLevelShowsMaxAndTheNewCapacity) {
