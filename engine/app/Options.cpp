@@ -82,9 +82,9 @@ void Declare(CLI::App& app, Options& o) {
                  "keep the save store in DIR instead of the user's data folder")
       ->type_name("DIR")
       ->check(kNotAnOption);
-  app.add_option("--lang", o.lang, "text set: Japanese or the default (Chinese)")
-      ->type_name("ja|zh")
-      ->check(CLI::IsMember({"ja", "zh"}).description(""));
+  app.add_option("--lang", o.lang, "text set: Japanese, English or the default (Chinese)")
+      ->type_name("ja|en|zh")
+      ->check(CLI::IsMember({"ja", "en", "zh"}).description(""));
   // Frames are run in a 32-bit count; a larger one would wrap into "no limit".
   app.add_option("--frames", o.frames, "quit after N frames (at most 2147483647)")
       ->type_name("N")

@@ -15,7 +15,7 @@ void NguyenLieuTag::Awake() {
   const bool japanese = Define::IsJapanese();
   if (textMesh) {
     textMesh->gameObject().SetActive(!japanese);
-    textMesh->text = name.other;
+    textMesh->text = name.Default();
   }
   if (textMeshJP) {
     textMeshJP->gameObject().SetActive(japanese);

@@ -21,6 +21,8 @@ struct Define {
   // Six or eight hex digits, "#" and "0x" ignored; alpha is 255 unless eight digits are given.
   static nf::Color HexToColor(std::string_view hex);
   static bool IsJapanese();
+  // The English text set: only when the player chose it; an English device keeps the default.
+  static bool IsEnglish();
   // A tall screen: height over width above 2.
   static bool IsIphoneX();
 };

@@ -2,4 +2,6 @@
 
 #include "game/core/Define.h"
 
-const char* LocalText::Get() const { return Define::IsJapanese() ? japanese : other; }
+const char* LocalText::Get() const { return Define::IsJapanese() ? japanese : Default(); }
+
+const char* LocalText::Default() const { return Define::IsEnglish() && english ? english : other; }

@@ -98,7 +98,7 @@ void LevelUpManager::ShowMaxLevelTitle() {
       if (AreaContext* ctx = AreaContext::Instance()) textLevelUp->fontPath = ctx->japaneseFont;
       textLevelUp->fontSize = 40.f;
     } else {
-      textLevelUp->text = Texts::MaxLevelTitle.other;
+      textLevelUp->text = Texts::MaxLevelTitle.Default();
       textLevelUp->fontSize = 36.f;
     }
     textLevelUp->FitToText();

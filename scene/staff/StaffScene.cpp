@@ -71,7 +71,7 @@ Worker& BuildWorker(nf::Scene& s, nf::Transform* parent, const char* name, Scene
   // Clear of the full-stack sign below it: a waiting worker shows both.
   nf::GameObject& barnFull = Part(s, "barnFull", walker.root.transform(), Vec3(0, 4.6f, 0));
   worker.barnFullTextEN =
-      &Sign(s, "barnFullTextEN", barnFull.transform(), Texts::BarnFull.other, 0xE0482F)
+      &Sign(s, "barnFullTextEN", barnFull.transform(), Texts::BarnFull.Default(), 0xE0482F)
            .gameObject();
   worker.barnFullTextJP =
       &Sign(s, "barnFullTextJP", barnFull.transform(), Texts::BarnFull.japanese, 0xE0482F)

@@ -59,6 +59,10 @@ TEST_F(TextFitTest, EveryLabelAndSignFitsItsBoxInEveryLanguage) {
     UserData::GameLevel = 14;  // every area, stall and sign there is
     Launch();
     Run(10);
+    // Each set is its own: the English one only when chosen.
+    EXPECT_EQ(TextOf("LogoText"), std::string(lang) == "en"   ? "Noodle Farm"
+                                  : std::string(lang) == "ja" ? "ラーメン農場"
+                                                              : "拉面农场");
     for (nf::Label* label : scene->FindObjectsOfType<nf::Label>(true)) {
       if (label->text.empty() || !label->rectTransform().canvas()) continue;
       EXPECT_TRUE(label->Fits()) << PathOf(label->gameObject()) << " \"" << label->text << "\" in "

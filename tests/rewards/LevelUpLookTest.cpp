@@ -40,8 +40,8 @@ TEST_F(LevelUpLookTest, TheLevelUpPopupIsDrawnOverTheFarm) {
     const char* lang;
     const char* shot;
   };
-  for (const Case& c : {Case{6, "en", "levelup-7"}, Case{9, "en", "levelup-10"},
-                        Case{11, "ja", "levelup-12-ja"}, Case{13, "en", "levelup-14"}}) {
+  for (const Case& c : {Case{6, "zh", "levelup-7"}, Case{9, "zh", "levelup-10"},
+                        Case{11, "ja", "levelup-12-ja"}, Case{13, "zh", "levelup-14"}}) {
     SCOPED_TRACE(c.shot);
     nf::Language::Override(c.lang);
     UserData::GameLevel = c.fromLevel;

@@ -51,7 +51,7 @@ TEST_F(LevelUpTest, ReachingTheRanchShowsItsNoticeFirstAndTheBonusPopupOnOk) {
 }
 
 TEST_F(LevelUpTest, TheSeaOpensAtElevenWithItsOwnNoticeInEitherLanguage) {
-  for (const char* lang : {"en", "ja"}) {
+  for (const char* lang : {"zh", "ja"}) {
     SCOPED_TRACE(lang);
     nf::Language::Override(lang);
     UserData::GameLevel = 10;
@@ -113,7 +113,7 @@ TEST_F(LevelUpTest, TheLastLevelShowsTheMaximumTitleAndPaysTwoHundredThousand) {
     const char* title;
     float fontSize;
   };
-  for (const Case& c : {Case{"en", "YOU HAVE UNLOCKED\nMAX LEVEL", 36.f},
+  for (const Case& c : {Case{"zh", "YOU HAVE UNLOCKED\nMAX LEVEL", 36.f},
                         Case{"ja", "最大レベルになりました", 40.f}}) {
     SCOPED_TRACE(c.lang);
     nf::Language::Override(c.lang);
