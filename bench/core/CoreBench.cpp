@@ -11,12 +11,19 @@
 
 namespace {
 
+// Mono's BinaryFormatter takes 7.96 us for the same round trip of an equivalent StoreData
+// (serialise, Base64, deserialise; measured once on this machine): xMono is how many times
+// faster ours is. Goal: 20.
+constexpr double kMonoSeconds = 7.96e-6;
+
 void BM_StoreDataEncodeDecode(benchmark::State& state) {
   const StoreData stall{1, 7, 12000, 340, 17, 6};
   for (auto _ : state) {
     auto back = PrefsUtility::Deserialize<StoreData>(PrefsUtility::Serialize(stall));
     benchmark::DoNotOptimize(back);
   }
+  state.counters["xMono"] = benchmark::Counter(
+      kMonoSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StoreDataEncodeDecode);
 

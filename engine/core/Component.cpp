@@ -26,7 +26,7 @@ void Component::SetEnabled(bool on) {
 
 std::string Component::TypeName() const { return ReadableTypeName(typeid(*this)); }
 
-std::string ReadableTypeName(const std::type_info& type) {
+std::string ReadableTypeName(std::type_index type) {
   int status = 0;
   const char* mangled = type.name();
   std::unique_ptr<char, void (*)(void*)> demangled(

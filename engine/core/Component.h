@@ -5,6 +5,7 @@
 // OnApplicationPause(paused) and OnApplicationQuit, delivered to every live (active and enabled)
 // component.
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/Handle.h"
@@ -16,7 +17,7 @@ class Scene;
 class Transform;
 
 // A class's name as written in the code, without its namespace (for logs).
-std::string ReadableTypeName(const std::type_info& type);
+std::string ReadableTypeName(std::type_index type);
 
 class Component {
  public:

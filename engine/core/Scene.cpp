@@ -156,7 +156,10 @@ void Scene::AddService(std::type_index t, std::unique_ptr<SceneService> s) {
 void Scene::RunStage(SceneService::Stage st) {
   // Index loop: a service may create another during its frame.
   for (size_t i = 0; i < serviceOrder_.size(); ++i)
-    if (serviceOrder_[i]->FrameStage() == st) serviceOrder_[i]->RunFrame(*this);
+    if (serviceOrder_[i]->FrameStage() == st) {
+      const FrameProfile::Scope timed(profile, typeid(*serviceOrder_[i]));
+      serviceOrder_[i]->RunFrame(*this);
+    }
 }
 
 void Scene::Frame(float realDelta) {
@@ -168,6 +171,7 @@ void Scene::Frame(float realDelta) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c || !c->live_) continue;
+    const FrameProfile::Scope timed(profile, typeid(*c));
     if (!c->started_) {
       c->started_ = true;
       c->Start();
@@ -180,7 +184,9 @@ void Scene::Frame(float realDelta) {
   RunStage(SceneService::Stage::Physics);
   for (size_t i = 0; i < n && i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->LateUpdate();
+    if (!c || !c->live_ || !c->started_) continue;
+    const FrameProfile::Scope timed(profile, typeid(*c));
+    c->LateUpdate();
   }
   RunStage(SceneService::Stage::Late);
   Compact();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -46,6 +47,8 @@ class Scene {
 
   const std::string& name() const { return name_; }
   FrameClock clock;
+  // When attached, every Start, Update, LateUpdate and service frame is timed into it.
+  FrameProfile* profile = nullptr;
 
   GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
   // A template by resource path ("Prefabs/FARM/TheLand"); nullptr (and a log line) when unknown.

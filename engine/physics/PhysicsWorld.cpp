@@ -425,6 +425,7 @@ void PhysicsWorld::RunFrame(Scene& scene) {
 
 template <typename Keep>
 std::vector<Collider*> PhysicsWorld::Overlap(const Vec3& centre, float radius, Keep keep) {
+  const FrameProfile::Scope timed(scene_.profile, typeid(PhysicsWorld));
   SyncForQuery();
   const float r = std::max(radius, 0.f);
   candidates_.clear();
@@ -465,6 +466,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   const float dirLength = glm::length(ray.direction);
   const float length = std::min(maxDistance, kRayCap);
   if (!(dirLength > 0.f) || !(length > 0.f)) return hits;
+  const FrameProfile::Scope timed(scene_.profile, typeid(PhysicsWorld));
   SyncForQuery();
   const Vec3 dir = ray.direction / dirLength;
   candidates_.clear();

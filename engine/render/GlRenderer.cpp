@@ -334,6 +334,8 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats_.drawCalls;
+    ++stats_.meshDrawCalls;
+    stats_.triangles += static_cast<long>(gpu.indexCount / 3) * static_cast<long>(count);
   };
   for (auto& [model, gpu] : gpuModels_)
     for (int mirrored = 0; mirrored < 2; ++mirrored)
@@ -374,6 +376,7 @@ void GlRenderer::DrawTriangles(const DrawList& list, const Mat4& matrix) {
     glBindTexture(GL_TEXTURE_2D, GlTexture(b.texture));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++stats_.drawCalls;
+    stats_.triangles += b.count / 3;
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);

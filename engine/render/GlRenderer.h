@@ -38,13 +38,6 @@ class GlRenderer : public Renderer {
   void Render(Scene& scene, const FrameDrawLists& lists) override;
   bool Screenshot(const std::string& pngPath) override;
 
-  struct FrameStats {
-    int drawCalls = 0;
-    int objectsDrawn = 0;
-    int objectsCulled = 0;
-  };
-  const FrameStats& lastFrame() const { return stats_; }
-
  private:
   struct Instance {
     float model[16];
@@ -81,7 +74,6 @@ class GlRenderer : public Renderer {
   std::vector<Faded> faded_;
   std::map<TextureId, unsigned> textures_;
   TextureId nextTexture_ = 1;
-  FrameStats stats_;
 };
 
 }  // namespace nf

@@ -12,6 +12,15 @@ namespace nf {
 
 class Scene;
 
+// What the last Render drew.
+struct RenderStats {
+  int drawCalls = 0;
+  int meshDrawCalls = 0;  // of drawCalls, the scene's meshes (the rest: interface lists)
+  long triangles = 0;
+  int objectsDrawn = 0;
+  int objectsCulled = 0;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -24,6 +33,10 @@ class Renderer {
   virtual void Render(Scene& scene, const FrameDrawLists& lists) = 0;
   // Writes the last rendered frame as PNG; false (with a log line) when it cannot.
   virtual bool Screenshot(const std::string& pngPath) = 0;
+  const RenderStats& lastFrame() const { return stats_; }
+
+ protected:
+  RenderStats stats_;
 };
 
 class NullRenderer : public Renderer {

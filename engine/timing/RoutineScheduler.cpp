@@ -78,6 +78,8 @@ void RoutineScheduler::RunFrame(Scene&) {
     auto state = entries_[i].state;
     if (state->kind == RoutineState::Kind::Done || !Ready(*state)) continue;
     state->kind = RoutineState::Kind::Start;
+    const Component* owner = entries_[i].owner;
+    const FrameProfile::Scope timed(scene_.profile, owner ? typeid(*owner) : typeid(*this));
     state->resume.resume();
   }
   running_ = false;
