@@ -44,8 +44,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component whose class has neither leaves the frame loop once both were seen to do nothing.
+  virtual void Update() { idleUpdate_ = true; }
+  virtual void LateUpdate() { idleLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -61,6 +62,9 @@ class Component {
   bool started_ = false;
   bool live_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroying_ = false;
+  bool removed_ = false;  // out of the scene's lists; freed once they are swept
+  bool idleUpdate_ = false;
+  bool idleLateUpdate_ = false;
 };
 
 }  // namespace nf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -88,7 +89,7 @@ void Scene::DestroyNow(GameObject& obj) {
   OnObjectDestroyed(&obj);
   obj.transform().SetParent(nullptr, false);
   for (auto& c : obj.components_) {
-    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+    Unregister(c.get());
     c->life_.reset();
   }
   obj.life_.reset();
@@ -102,21 +103,68 @@ void Scene::Compact() {
     for (Component* c : comps) {
       if (!c->life_) continue;  // went with its object
       if (c->awoken_) c->OnDestroy();
-      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+      Unregister(c);
+      // Kept alive until the lists no longer hold it.
       auto& list = c->owner_->components_;
-      list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
-                 list.end());
+      const auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+      graveyard_.push_back(std::move(*it));
+      list.erase(it);
     }
     auto objs = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (GameObject* o : objs)
       if (o->life_) DestroyNow(*o);
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                    components_.end());
+  if (anyRemoved_) {
+    const auto gone = [](Component* c) { return c->removed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(ticking_, gone);
+    for (TypeList* l : typeListOrder_)
+      if (std::exchange(l->stale, false))
+        std::erase_if(l->members, [](const Member& m) { return m.component->removed_; });
+    anyRemoved_ = false;
+  }
+  graveyard_.clear();
   objects_.erase(
       std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->life_; }),
       objects_.end());
+}
+
+bool Scene::Found(const Component& c, bool includeInactive) {
+  return !c.destroying_ && (includeInactive || c.isActiveAndEnabled());
+}
+
+Scene::TypeList& Scene::ListOf(std::type_index type, Cast cast) const {
+  auto [it, made] = typeLists_.try_emplace(type, TypeList{cast, {}, false});
+  TypeList& list = it->second;
+  if (made) {
+    // A first lookup of this type: what the scene already holds, then whatever comes later.
+    for (Component* c : components_)
+      if (void* p = cast(c); p && !c->removed_) list.members.push_back({c, p});
+    typeListOrder_.push_back(&list);
+  }
+  return list;
+}
+
+const std::vector<Scene::TypeList*>& Scene::ListsContaining(Component& c) const {
+  Belonging& b = belonging_[typeid(c)];
+  // Lists made since this type was last met: one look at this component answers for its type.
+  for (; b.checked < typeListOrder_.size(); ++b.checked)
+    if (typeListOrder_[b.checked]->cast(&c)) b.lists.push_back(typeListOrder_[b.checked]);
+  return b.lists;
+}
+
+void Scene::Register(Component* c) {
+  components_.push_back(c);
+  ticking_.push_back(c);
+  for (TypeList* l : ListsContaining(*c)) l->members.push_back({c, l->cast(c)});
+}
+
+void Scene::Unregister(Component* c) {
+  if (c->removed_) return;
+  c->removed_ = true;
+  for (TypeList* l : ListsContaining(*c)) l->stale = true;
+  anyRemoved_ = true;
 }
 
 GameObject* Scene::Find(const std::string& name) const {
@@ -167,27 +215,33 @@ void Scene::Frame(float realDelta) {
   clock.Advance(realDelta);
   RunStage(SceneService::Stage::Input);
   // Components created during this frame start next frame.
-  const size_t n = components_.size();
+  const size_t n = ticking_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->live_) continue;
+    Component* c = ticking_[i];
+    if (!c->live_) continue;
     const FrameProfile::Scope timed(profile, typeid(*c));
     if (!c->started_) {
       c->started_ = true;
       c->Start();
       if (!c->live_) continue;  // Start may disable it
     }
-    c->Update();
+    if (!c->idleUpdate_) c->Update();
   }
   RunStage(SceneService::Stage::Routines);
   RunStage(SceneService::Stage::Tweens);
   RunStage(SceneService::Stage::Physics);
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c || !c->live_ || !c->started_) continue;
-    const FrameProfile::Scope timed(profile, typeid(*c));
-    c->LateUpdate();
+  bool idle = false;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = ticking_[i];
+    if (!c->live_ || !c->started_) continue;
+    if (!c->idleLateUpdate_) {
+      const FrameProfile::Scope timed(profile, typeid(*c));
+      c->LateUpdate();
+    }
+    idle = idle || (c->idleUpdate_ && c->idleLateUpdate_);
   }
+  if (idle)
+    std::erase_if(ticking_, [](Component* c) { return c->idleUpdate_ && c->idleLateUpdate_; });
   RunStage(SceneService::Stage::Late);
   Compact();
 }

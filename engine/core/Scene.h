@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -67,19 +68,15 @@ class Scene {
 
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (auto* p = dynamic_cast<T*>(c);
-          p && !c->destroying_ && (includeInactive || c->isActiveAndEnabled()))
-        return p;
+    for (const Member& m : OfType<T>())
+      if (Found(*m.component, includeInactive)) return static_cast<T*>(m.asType);
     return nullptr;
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* p = dynamic_cast<T*>(c);
-          p && !c->destroying_ && (includeInactive || c->isActiveAndEnabled()))
-        out.push_back(p);
+    for (const Member& m : OfType<T>())
+      if (Found(*m.component, includeInactive)) out.push_back(static_cast<T*>(m.asType));
     return out;
   }
 
@@ -120,7 +117,33 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
-  void Register(Component* c) { components_.push_back(c); }
+
+  // The components that are a T, for each T looked up, kept in creation order as components
+  // come and go, so that a lookup costs what it finds rather than the whole scene.
+  struct Member {
+    Component* component;
+    void* asType;  // the component as a T*
+  };
+  using Cast = void* (*)(Component*);
+  struct TypeList {
+    Cast cast;
+    std::vector<Member> members;
+    bool stale = false;  // holds components removed this frame until Compact sweeps them
+  };
+  // For a concrete component type, the lists it belongs to among the first `checked` made.
+  struct Belonging {
+    std::vector<TypeList*> lists;
+    size_t checked = 0;
+  };
+  template <typename T>
+  const std::vector<Member>& OfType() const {
+    return ListOf(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); }).members;
+  }
+  static bool Found(const Component& c, bool includeInactive);
+  TypeList& ListOf(std::type_index type, Cast cast) const;
+  const std::vector<TypeList*>& ListsContaining(Component& c) const;
+  void Register(Component* c);
+  void Unregister(Component* c);
   void AddService(std::type_index t, std::unique_ptr<SceneService> s);
   void RunStage(SceneService::Stage st);
   void Broadcast(const std::function<void(Component&)>& call);
@@ -129,7 +152,15 @@ class Scene {
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> components_;                // creation order; nulls compacted away
+  std::vector<Component*> components_;                // creation order
+  // Those that may still act in the frame loop: not yet started, or with an Update or a
+  // LateUpdate of their own (creation order).
+  std::vector<Component*> ticking_;
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_;
+  mutable std::vector<TypeList*> typeListOrder_;  // in the order they were made
+  mutable std::unordered_map<std::type_index, Belonging> belonging_;
+  std::vector<std::unique_ptr<Component>> graveyard_;  // freed once Compact has swept them out
+  bool anyRemoved_ = false;
   std::map<std::type_index, std::unique_ptr<SceneService>> services_;
   std::vector<SceneService*> serviceOrder_;
   std::vector<GameObject*> pendingDestroy_;
