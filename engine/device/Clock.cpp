@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 
 namespace nf {
 namespace {
@@ -48,13 +50,41 @@ struct Zone {
   bool dst;
 };
 
-Zone MachineZoneAtUtc(int64_t utcTicks) {
-  // localtime_r need not re-read TZ; tzset() makes a changed TZ (or a test's setenv) count.
-  tzset();
-  time_t t = UnixSeconds(utcTicks);
+Zone LookUpZone(time_t t) {
   tm local{};
   if (!localtime_r(&t, &local)) return {0, false};
   return {static_cast<int64_t>(local.tm_gmtoff) * Clock::TicksPerSecond, local.tm_isdst > 0};
+}
+
+Zone MachineZoneAtUtc(int64_t utcTicks) {
+  // A look-up reads the zone database, and the game asks every frame: the answer is kept for
+  // the quarter hour it falls in when that quarter's first and last seconds agree (zones change
+  // on quarter hours, and never twice in one), and for as long as TZ reads the same.
+  constexpr time_t kQuarter = 15 * 60;
+  struct Cache {
+    std::string tz;
+    bool tzSet = false;
+    time_t quarter = 0;
+    bool valid = false;
+    Zone zone{0, false};
+  };
+  thread_local Cache cache;
+  const char* tz = std::getenv("TZ");
+  const time_t t = UnixSeconds(utcTicks);
+  const time_t quarter = t - ((t % kQuarter) + kQuarter) % kQuarter;
+  if (cache.valid && cache.quarter == quarter && cache.tzSet == (tz != nullptr) &&
+      (!tz || cache.tz == tz))
+    return cache.zone;
+  // localtime_r need not re-read TZ; tzset() makes a changed TZ (or a test's setenv) count.
+  tzset();
+  const Zone zone = LookUpZone(t);
+  const Zone first = LookUpZone(quarter), last = LookUpZone(quarter + kQuarter - 1);
+  cache.valid = first.offsetTicks == last.offsetTicks && first.dst == last.dst;
+  cache.quarter = quarter;
+  cache.tzSet = tz != nullptr;
+  cache.tz = tz ? tz : "";
+  cache.zone = zone;
+  return zone;
 }
 
 int64_t MachineOffsetAtLocal(int64_t localTicks) {

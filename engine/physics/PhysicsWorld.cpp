@@ -73,6 +73,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       queryTree_(std::make_unique<btDbvtBroadphase>(noPairs_.get())),
       scene_(scene) {
   dynamics_->setGravity(btVector3(0.f, kGravity, 0.f));
+  // Static volumes have their bounds refreshed when they move (Resync); a step need only
+  // refresh the bodies that are awake.
+  dynamics_->setForceUpdateAllAabbs(false);
   queryTree_->m_deferedcollide = true;  // it keeps no pairs, so moving a leaf need not look for any
 }
 
