@@ -152,13 +152,9 @@ std::string PrefsUtility::Base64Of(std::vector<uint8_t> stream) {
   return Base64::Encode(stream);
 }
 
-std::optional<NrbfGraph> PrefsUtility::ParseStream(std::string_view text, std::string& error) {
-  const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
-  if (!bytes) {
-    error = "not Base64";
-    return std::nullopt;
-  }
-  return NrbfReader::Read(*bytes, error);
+std::optional<NrbfGraph> PrefsUtility::ParseStream(std::span<const uint8_t> bytes,
+                                                   std::string& error) {
+  return NrbfReader::Read(bytes, error);
 }
 
 void PrefsUtility::ReportUnreadable(const std::string& key, const std::string& reason) {

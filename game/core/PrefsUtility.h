@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/Base64.h"
 #include "game/core/DateTime.h"
 #include "game/core/NrbfGraph.h"
 #include "game/core/RecordCodec.h"
@@ -59,10 +61,14 @@ class PrefsUtility {
   // Empty, with the reason in `error` when given, unless the text holds a T.
   template <typename T>
   static std::optional<T> Deserialize(std::string_view text, std::string* error = nullptr) {
-    std::string reason;
+    std::string reason = "not Base64";
     T out{};
-    const std::optional<NrbfGraph> graph = ParseStream(text, reason);
-    if (graph && RecordCodec::Decode(*graph, out, reason)) return out;
+    if (const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text)) {
+      if constexpr (requires { RecordCodec::DecodeFrame(*bytes, out); })
+        if (RecordCodec::DecodeFrame(*bytes, out)) return out;
+      const std::optional<NrbfGraph> graph = ParseStream(*bytes, reason);
+      if (graph && RecordCodec::Decode(*graph, out, reason)) return out;
+    }
     if (error) *error = reason;
     return std::nullopt;
   }
@@ -112,7 +118,7 @@ class PrefsUtility {
 
  private:
   static std::string Base64Of(std::vector<uint8_t> stream);
-  static std::optional<NrbfGraph> ParseStream(std::string_view text, std::string& error);
+  static std::optional<NrbfGraph> ParseStream(std::span<const uint8_t> bytes, std::string& error);
   static void ReportUnreadable(const std::string& key, const std::string& reason);
   static void KeepUnreadable(const std::string& key, const std::string& text,
                              const std::string& reason);

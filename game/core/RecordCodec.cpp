@@ -1,6 +1,8 @@
 #include "game/core/RecordCodec.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "game/core/NrbfWriter.h"
 
@@ -32,20 +34,64 @@ const SystemNames& Names() {
   return names;
 }
 
-// A class of the game's own whose members are all Int32.
+// A class of the game's own whose members are all Int32. Its stream is a fixed frame around the
+// values, written once by the writer: a record is that frame with its values put in, and a
+// stream that is the frame byte for byte (ours, and the platform's) is read straight from it.
 template <size_t N>
-std::vector<uint8_t> EncodeInts(std::string_view className,
-                                const std::array<std::string_view, N>& names,
-                                const std::array<int32_t, N>& values) {
-  NrbfWriter w;
-  w.Header(RootId);
-  w.Library(GameLibraryId, NrbfNames::GameLibrary);
-  std::array<Member, N> members;
-  for (size_t i = 0; i < N; ++i) members[i] = Member{names[i]};
-  w.ClassWithMembersAndTypes(RootId, className, members, GameLibraryId);
-  for (int32_t v : values) w.WriteInt32(v);
-  w.MessageEnd();
-  return w.Bytes();
+class IntRecord {
+ public:
+  IntRecord(std::string_view className, const std::array<std::string_view, N>& names) {
+    NrbfWriter w;
+    w.Header(RootId);
+    w.Library(GameLibraryId, NrbfNames::GameLibrary);
+    std::array<Member, N> members;
+    for (size_t i = 0; i < N; ++i) members[i] = Member{names[i]};
+    w.ClassWithMembersAndTypes(RootId, className, members, GameLibraryId);
+    for (size_t i = 0; i < N; ++i) w.WriteInt32(0);
+    w.MessageEnd();
+    frame_ = w.Bytes();
+    valuesAt_ = frame_.size() - 1 - 4 * N;
+  }
+
+  std::vector<uint8_t> Encode(const std::array<int32_t, N>& values) const {
+    std::vector<uint8_t> out = frame_;
+    for (size_t i = 0; i < N; ++i) {
+      const auto u = static_cast<uint32_t>(values[i]);
+      for (size_t b = 0; b < 4; ++b)
+        out[valuesAt_ + 4 * i + b] = static_cast<uint8_t>(u >> (8 * b));
+    }
+    return out;
+  }
+
+  // False unless the stream is this frame (what follows its end record is not read).
+  bool Decode(std::span<const uint8_t> stream, std::array<int32_t, N>& values) const {
+    if (stream.size() < frame_.size() ||
+        !std::equal(frame_.begin(), frame_.begin() + static_cast<ptrdiff_t>(valuesAt_),
+                    stream.begin()) ||
+        stream[frame_.size() - 1] != frame_.back())
+      return false;
+    for (size_t i = 0; i < N; ++i) {
+      uint32_t u = 0;
+      for (size_t b = 0; b < 4; ++b) u |= uint32_t{stream[valuesAt_ + 4 * i + b]} << (8 * b);
+      values[i] = static_cast<int32_t>(u);
+    }
+    return true;
+  }
+
+ private:
+  std::vector<uint8_t> frame_;
+  size_t valuesAt_ = 0;
+};
+
+const IntRecord<3>& FieldRecord() {
+  static const IntRecord<3> record("FieldData", {"fieldStatus", "landAmount", "currentPrice"});
+  return record;
+}
+
+const IntRecord<6>& StoreRecord() {
+  static const IntRecord<6> record("StoreData", {"storeStatus", "storeLevel", "currentPrice",
+                                                 "coinGet", "coinCount", "speedLevel"});
+  return record;
 }
 
 bool Fail(std::string& error, std::string message) {
@@ -122,8 +168,7 @@ const NrbfObject* ListItems(const NrbfGraph& g, const std::string& listName, int
 }  // namespace
 
 std::vector<uint8_t> RecordCodec::Encode(const FieldData& r) {
-  return EncodeInts<3>("FieldData", {"fieldStatus", "landAmount", "currentPrice"},
-                       {r.fieldStatus, r.landAmount, r.currentPrice});
+  return FieldRecord().Encode({r.fieldStatus, r.landAmount, r.currentPrice});
 }
 
 std::vector<uint8_t> RecordCodec::Encode(const LandData& r) {
@@ -146,10 +191,22 @@ std::vector<uint8_t> RecordCodec::Encode(const LandData& r) {
 }
 
 std::vector<uint8_t> RecordCodec::Encode(const StoreData& r) {
-  return EncodeInts<6>(
-      "StoreData",
-      {"storeStatus", "storeLevel", "currentPrice", "coinGet", "coinCount", "speedLevel"},
+  return StoreRecord().Encode(
       {r.storeStatus, r.storeLevel, r.currentPrice, r.coinGet, r.coinCount, r.speedLevel});
+}
+
+bool RecordCodec::DecodeFrame(std::span<const uint8_t> stream, FieldData& out) {
+  std::array<int32_t, 3> v{};
+  if (!FieldRecord().Decode(stream, v)) return false;
+  out = FieldData{v[0], v[1], v[2]};
+  return true;
+}
+
+bool RecordCodec::DecodeFrame(std::span<const uint8_t> stream, StoreData& out) {
+  std::array<int32_t, 6> v{};
+  if (!StoreRecord().Decode(stream, v)) return false;
+  out = StoreData{v[0], v[1], v[2], v[3], v[4], v[5]};
+  return true;
 }
 
 std::vector<uint8_t> RecordCodec::Encode(const Dictionary<std::string, int32_t>& dict) {

@@ -4,6 +4,7 @@
 // name (whatever library a stream names) and checking the type of everything it takes.
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ class RecordCodec {
   static std::vector<uint8_t> Encode(const Dictionary<std::string, int32_t>& dict);
   static std::vector<uint8_t> Encode(const std::vector<int32_t>& list);
   static std::vector<uint8_t> Encode(const std::vector<std::string>& list);
+
+  // The records written as a fixed frame around their values: true when the stream is that
+  // frame, read without parsing; false leaves it to Decode (another writer's layout, or not a
+  // record at all).
+  static bool DecodeFrame(std::span<const uint8_t> stream, FieldData& out);
+  static bool DecodeFrame(std::span<const uint8_t> stream, StoreData& out);
 
   // False, with the reason in `error`, when the stream holds something else.
   static bool Decode(const NrbfGraph& graph, FieldData& out, std::string& error);

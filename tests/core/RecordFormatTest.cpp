@@ -200,6 +200,38 @@ TEST(RecordFormat, TrailingZeroBase64DecodesToTheSameRecord) {
   }
 }
 
+// Ours and the platform's streams are read straight from their fixed layout; any other writer's
+// (another library name, members in another order) goes through the full reader to the same
+// record.
+TEST(RecordFormat, AnotherWritersStoreDataReadsTheSame) {
+  const StoreData stall{1, 3, -999, 40, 5, 2};
+  const auto stream = [](const std::string& library, bool reversed) {
+    std::vector<std::pair<std::string, int32_t>> members = {
+        {"storeStatus", 1}, {"storeLevel", 3}, {"currentPrice", -999},
+        {"coinGet", 40},    {"coinCount", 5},  {"speedLevel", 2}};
+    if (reversed) std::reverse(members.begin(), members.end());
+    StreamBytes s;
+    s.Header().Library(2, library);
+    s.U8(0x05).I32(1).Str("StoreData").I32(6);
+    for (const auto& m : members) s.Str(m.first);
+    for (int i = 0; i < 6; ++i) s.U8(0);
+    for (int i = 0; i < 6; ++i) s.U8(8);
+    s.I32(2);
+    for (const auto& m : members) s.I32(m.second);
+    s.End();
+    return s.bytes;
+  };
+  for (const auto& [library, reversed] :
+       {std::pair{Lib, false},
+        {"Game, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null", false},
+        {Lib, true}}) {
+    const std::vector<uint8_t> bytes = stream(library, reversed);
+    StoreData direct{};
+    EXPECT_EQ(RecordCodec::DecodeFrame(bytes, direct), library == Lib && !reversed) << library;
+    EXPECT_EQ(PrefsUtility::Deserialize<StoreData>(Base64::Encode(bytes)), stall) << library;
+  }
+}
+
 TEST(RecordFormat, DeserialiseChecksTheType) {
   std::string error;
   EXPECT_FALSE(PrefsUtility::Deserialize<StoreData>(PrefsUtility::Serialize(FieldData{}), &error));
