@@ -170,9 +170,25 @@ void Application::Step(float realDelta) {
   if (steppedClock_) Clock::Advance(realDelta);
   // ...but the game stands still between a pause and its resume, whatever paused it (lost
   // focus, the console): nothing may go on selling while the player is away.
-  if (!paused_) scene_->Frame(realDelta);
+  if (!paused_) {
+    const auto start = std::chrono::steady_clock::now();
+    scene_->Frame(realDelta);
+    lastLogic_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
   ++steps_;
   if (recorder_) recorder_->AfterStep(realDelta, *store_, *scene_);
+}
+
+void Application::Measure(std::chrono::steady_clock::time_point frameStart) {
+  const double spent =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+  if (meter_.Add(spent, lastLogic_) && options_.stats) std::cout << Stats().Line() << std::endl;
+}
+
+RunStats Application::Stats() {
+  const RenderStats& drawn = renderer().lastFrame();
+  return {meter_.frameMs(), meter_.logicUs(), drawn.drawCalls, drawn.triangles,
+          RunStats::ResidentMb()};
 }
 
 void Application::RenderFrame() {
@@ -191,15 +207,17 @@ void Application::Draw() {
 
 void Application::RunFrames(int frames) {
   for (int i = 0; i < frames && !quitting_; ++i) {
+    const auto frameStart = std::chrono::steady_clock::now();
     if (options_.headless) {
       Step(kHeadlessFrame);
+      Measure(frameStart);
     } else {
       // Windowed: each console frame is a real frame, paced by the display.
-      const auto start = std::chrono::steady_clock::now();
       PumpEvents();
       Step(kHeadlessFrame);
       Draw();
-      const auto spent = std::chrono::steady_clock::now() - start;
+      Measure(frameStart);
+      const auto spent = std::chrono::steady_clock::now() - frameStart;
       const auto budget =
           std::chrono::microseconds(1'000'000 / std::max(1, Time::targetFrameRate()));
       if (spent < budget)
@@ -425,6 +443,7 @@ int Application::RunWindowed(Console* console, std::istream* script) {
       Step(kHeadlessFrame);
     if (quitting_) return false;
     Draw();
+    Measure(now);
     return true;
   };
   hooks.finished = [this] { Quit(); };

@@ -10,6 +10,7 @@
 // drawn until a console `screenshot` asks, which renders offscreen through software GL.
 // --record writes a recording (Replay.h); --replay plays one back headless on a fresh data
 // folder of its own and prints the final state hash and dump.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,7 @@ class Application : public Console::Host {
   void Fail(const std::string& message);
   // Frames stepped since the start (what a recording counts).
   int64_t steps() const { return steps_; }
+  RunStats Stats() override;
 
   static constexpr float kHeadlessFrame = 1.f / 60.f;
 
@@ -77,6 +79,8 @@ class Application : public Console::Host {
   bool OpenOffscreen();
   void PumpEvents();
   void Step(float realDelta);
+  // Counts a frame that began at `frameStart` into the figures (printed with --stats).
+  void Measure(std::chrono::steady_clock::time_point frameStart);
   void RenderFrame();  // this frame's interface lists, then the scene
   void Draw();
   int RunWindowed(Console* console, std::istream* script);
@@ -101,6 +105,8 @@ class Application : public Console::Host {
   // Headless and recorded runs move the device clock with their steps, so a replay reads it.
   bool steppedClock_ = false;
   int64_t steps_ = 0;
+  FrameMeter meter_;
+  double lastLogic_ = 0;  // seconds of the last scene frame
   bool paused_ = false;
   bool quitting_ = false;
   bool quitRaised_ = false;

@@ -276,6 +276,11 @@ std::optional<std::string> Console::Command(const std::string& line, std::ostrea
     follower.Follow(static_cast<int>(std::lround(seconds * 60.0)));
     return std::nullopt;
   }
+  if (cmd == "stats") {
+    if (!rest.empty()) return "stats takes no argument";
+    out << host_.Stats().Line() << "\n";
+    return std::nullopt;
+  }
   if (cmd == "screenshot") {
     if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png")
       return "screenshot needs a FILE.png";

@@ -11,6 +11,8 @@
 //   clock | clock set TIME | clock advance S  the device clock: read, set (an ISO 8601 time,
 //                                             with a zone or in the machine's), move forward
 //   screenshot FILE.png | pause | resume | quit
+//   stats                                     frame and logic time (averaged over the last 60
+//                                             frames), draw calls, triangles and memory
 //   echo on | echo off                        print each command that prints above its output
 //   screen NAME                               where a visible object is, in touch pixels, or
 //                                             "hidden"
@@ -28,6 +30,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/app/RunStats.h"
 #include "engine/core/Math.h"
 
 namespace nf {
@@ -60,6 +63,8 @@ class Console {
     virtual void Quit() = 0;
     // A command done that changed the game without a touch or a frame (set, press).
     virtual void StateCommand(const std::string& /*line*/) {}
+    // What the game costs as it runs (`stats`); nothing measured by default.
+    virtual RunStats Stats() { return {}; }
   };
 
   explicit Console(Host& host) : host_(host) {}

@@ -108,6 +108,8 @@ void Declare(CLI::App& app, Options& o) {
       ->type_name("N")
       ->check(WholeNumber(std::numeric_limits<int32_t>::max()))
       ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
+  app.add_flag("--stats", o.stats,
+               "print frame time, logic time, draw calls, triangles and memory every 60 frames");
   DeclareSave(app, o);
   app.footer("Headless without --script or --frames reads console commands from standard input.");
 }

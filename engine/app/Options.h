@@ -33,6 +33,7 @@ struct Options {
   std::string record;                   // write the run's recording to this file
   std::string replay;                   // play this recording back headless
   int checkEvery = 0;                   // a state hash every N frames (0: only at the end)
+  bool stats = false;                   // print the frame's costs once a second
   // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.
   std::string audioRoot;
 

@@ -271,5 +271,27 @@ TEST(Console, AnOwnerPathPicksOneOfTheObjectsThatShareAName) {
   EXPECT_EQ(out.str(), "101 0 0\n201 0 0\n201 0 0\n101 0 0\n");
 }
 
+// The figures the host measured, on one line; the meter averages whole windows of frames.
+TEST(Console, StatsPrintsTheFiguresOnOneLine) {
+  struct StatsHost : FakeHost {
+    RunStats Stats() override { return {16.674, 84.4, 141, 52310, 117.6}; }
+  } host;
+  Console console(host);
+  std::ostringstream out;
+  EXPECT_FALSE(console.Execute("stats", out));
+  EXPECT_EQ(out.str(), "frame 16.67 ms  logic 84 us  draws 141  triangles 52310  memory 118 MB\n");
+  EXPECT_TRUE(console.Execute("stats now", out));
+
+  FrameMeter meter;
+  for (int i = 1; i < FrameMeter::kWindow; ++i) EXPECT_FALSE(meter.Add(i % 2 ? 0.01 : 0.03, 1e-4));
+  EXPECT_EQ(meter.frameMs(), 0);
+  EXPECT_TRUE(meter.Add(0.03, 1e-4));
+  EXPECT_NEAR(meter.frameMs(), 20, 1e-9);
+  EXPECT_NEAR(meter.logicUs(), 100, 1e-9);
+#ifdef __linux__
+  EXPECT_GT(RunStats::ResidentMb(), 1);
+#endif
+}
+
 }  // namespace
 }  // namespace nf
