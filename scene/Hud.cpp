@@ -22,6 +22,7 @@
 #include "game/flow/LevelUpManager.h"
 #include "game/flow/SaveNotice.h"
 #include "game/flow/TitleButtonBGM.h"
+#include "game/flow/TitleButtonBatterySaver.h"
 #include "game/flow/TitleButtonHelp.h"
 #include "game/flow/TitleButtonPlay.h"
 #include "game/flow/TitleButtonSetting.h"
@@ -425,18 +426,20 @@ void BuildSettings(SceneContext& ctx, TitleManager& manager, TitleButtonSetting&
 
   nf::GameObject& panel = PopupRoot(s, "settingPanel", ctx.hud, 0.5f);
   nf::GameObject& frame =
-      Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 470));
+      Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 540));
   AddSprite(frame, "popup_bg");
   frame.transform().localScale = nf::Vec3(0.2f);
-  Text(s, "settingTitle", frame.transform(), Vec2(0, 180), Vec2(300, 60), Texts::Settings.Get(), 44,
+  Text(s, "settingTitle", frame.transform(), Vec2(0, 215), Vec2(300, 60), Texts::Settings.Get(), 44,
        Hex(0xE2671B), 3, nf::Color{});
   nf::Transform& at = frame.transform();
-  SettingRow<TitleButtonSound>(s, at, 90, "icon_sound", Texts::SoundEffects.Get(),
+  SettingRow<TitleButtonSound>(s, at, 125, "icon_sound", Texts::SoundEffects.Get(),
                                "TitleButtonSound");
-  SettingRow<TitleButtonBGM>(s, at, 10, "icon_music", Texts::Music.Get(), "TitleButtonBGM");
-  SettingRow<TitleButtonVibrate>(s, at, -70, "icon_vibrate", Texts::Vibration.Get(),
+  SettingRow<TitleButtonBGM>(s, at, 50, "icon_music", Texts::Music.Get(), "TitleButtonBGM");
+  SettingRow<TitleButtonVibrate>(s, at, -25, "icon_vibrate", Texts::Vibration.Get(),
                                  "TitleButtonVibrate");
-  nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -160),
+  SettingRow<TitleButtonBatterySaver>(s, at, -100, "icon_battery", Texts::BatterySaver.Get(),
+                                      "TitleButtonBatterySaver");
+  nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -190),
                                       Vec2(120, 56), TitleToggleButton::SpriteOff);
   Text(s, "Text", help.transform(), Vec2(0), Vec2(110, 50), "?", 34, nf::Color{}, 3, Hex(0x404040));
   help.AddComponent<TitleButtonHelp>().title = &manager;

@@ -16,6 +16,7 @@
 #include "engine/audio/CreateAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Language.h"
 #include "engine/device/Screen.h"
@@ -215,7 +216,7 @@ void Application::RunFrames(int frames) {
       // Windowed: each console frame is a real frame, paced by the display.
       PumpEvents();
       Step(kHeadlessFrame);
-      Draw();
+      if (DrawsNextFrame()) Draw();
       Measure(frameStart);
       const auto spent = std::chrono::steady_clock::now() - frameStart;
       const auto budget =
@@ -265,6 +266,37 @@ void Application::Resume() {
   scene_->ApplicationPause(false);
 }
 
+void Application::OnWindowEvent(WindowEvent e) {
+  switch (e) {
+    case WindowEvent::FocusLost:
+      Pause();
+      break;
+    case WindowEvent::FocusGained:
+      if (!hidden_) Resume();
+      break;
+    case WindowEvent::Hidden:
+      hidden_ = true;
+      Pause();
+      break;
+    case WindowEvent::Shown:
+      hidden_ = false;
+      Resume();
+      break;
+  }
+}
+
+bool Application::DrawsNextFrame() {
+  if (hidden_) return false;
+  const int idleRate = Time::idleDrawRate();
+  const auto& input = scene_->Service<Input>();
+  if (idleRate <= 0 || input.held() || input.down() || input.up()) {
+    idleFrames_ = 0;
+    return true;
+  }
+  const int every = std::max(1, Time::targetFrameRate() / idleRate);
+  return idleFrames_++ % every == 0;
+}
+
 void Application::Quit() {
   if (quitRaised_) return;
   quitRaised_ = true;
@@ -304,8 +336,25 @@ void Application::PumpEvents() {
         Quit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Pause();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Resume();
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            OnWindowEvent(WindowEvent::FocusLost);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            OnWindowEvent(WindowEvent::FocusGained);
+            break;
+          case SDL_WINDOWEVENT_HIDDEN:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            OnWindowEvent(WindowEvent::Hidden);
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (hidden_) OnWindowEvent(WindowEvent::Shown);
+            break;
+          default:
+            break;
+        }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && gl_) {
           // Keep the window portrait: the width follows the height at 9:16.
           const int h = e.window.data2;
@@ -434,6 +483,8 @@ int Application::RunWindowed(Console* console, std::istream* script) {
       return quitting_ || (options_.frames >= 0 && stepped >= options_.frames);
     };
     if (done()) return false;
+    // Hidden, the game is paused: sleep until the window has something to say.
+    if (hidden_) SDL_WaitEvent(nullptr);
     PumpEvents();
     const auto now = std::chrono::steady_clock::now();
     // A long stall (a dragged window, a debugger) must not become a burst of steps.
@@ -442,7 +493,7 @@ int Application::RunWindowed(Console* console, std::istream* script) {
     for (; owed >= kHeadlessFrame && !done(); owed -= kHeadlessFrame, ++stepped)
       Step(kHeadlessFrame);
     if (quitting_) return false;
-    Draw();
+    if (DrawsNextFrame()) Draw();
     Measure(now);
     return true;
   };

@@ -3,7 +3,8 @@
 // pause / resume / quit, and the automation console.
 //
 // Windowed: real time, vsync at the target frame rate; SDL touch and mouse drive the finger;
-// losing focus raises pause, regaining it resume, closing raises quit.
+// losing focus or being hidden (minimised) raises pause, regaining it resume, closing raises
+// quit. A hidden window sleeps on its events and draws nothing.
 // Windowed frames step the game in fixed 1/60 s steps as real time accrues, so a recorded run
 // steps as its replay does.
 // Headless: fixed frames of 1/60 s of game time as fast as the CPU allows, no sound; nothing is
@@ -72,6 +73,15 @@ class Application : public Console::Host {
   int64_t steps() const { return steps_; }
   RunStats Stats() override;
 
+  // What the window says of itself. The window's events come through here, so the same
+  // pause can be driven without one.
+  enum class WindowEvent { FocusLost, FocusGained, Hidden, Shown };
+  void OnWindowEvent(WindowEvent e);
+  bool asleep() const { return hidden_; }
+  // Whether the coming frame is drawn (asked once a frame): never while hidden, and at the
+  // idle draw rate while nothing is touched.
+  bool DrawsNextFrame();
+
   static constexpr float kHeadlessFrame = 1.f / 60.f;
 
  private:
@@ -108,6 +118,8 @@ class Application : public Console::Host {
   FrameMeter meter_;
   double lastLogic_ = 0;  // seconds of the last scene frame
   bool paused_ = false;
+  bool hidden_ = false;
+  int idleFrames_ = 0;  // frames since the last touch, for the idle draw rate
   bool quitting_ = false;
   bool quitRaised_ = false;
   bool failed_ = false;

@@ -20,5 +20,7 @@ float Time::timeScale() { return Clock().timeScale; }
 void Time::SetTimeScale(float s) { Clock().timeScale = s < 0.f ? 0.f : s; }
 int Time::targetFrameRate() { return Clock().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { Clock().targetFrameRate = fps; }
+int Time::idleDrawRate() { return Clock().idleDrawRate; }
+void Time::SetIdleDrawRate(int fps) { Clock().idleDrawRate = fps < 0 ? 0 : fps; }
 
 }  // namespace nf

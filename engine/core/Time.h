@@ -6,7 +6,8 @@ namespace nf {
 struct FrameClock {
   float timeScale = 1.f;
   int targetFrameRate = 60;
-  float deltaTime = 0.f;          // scaled
+  int idleDrawRate = 0;   // frames drawn a second while nothing is touched; 0 draws every frame
+  float deltaTime = 0.f;  // scaled
   float unscaledDeltaTime = 0.f;  // real
   double time = 0.0;              // scaled, since the scene started
   double unscaledTime = 0.0;
@@ -32,6 +33,9 @@ struct Time {
   static void SetTimeScale(float s);
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
+  // Drawing only: the logic keeps the target frame rate's steps.
+  static int idleDrawRate();
+  static void SetIdleDrawRate(int fps);
 };
 
 }  // namespace nf

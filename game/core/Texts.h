@@ -104,6 +104,7 @@ inline constexpr LocalText Settings{"設定", "设置", "Settings"};
 inline constexpr LocalText SoundEffects{"効果音", "音效", "Sounds"};
 inline constexpr LocalText Music{"BGM", "音乐", "Music"};
 inline constexpr LocalText Vibration{"振動", "震动", "Vibration"};
+inline constexpr LocalText BatterySaver{"省電力", "省电", "Battery saver"};
 // The settings panel's how-to-play card.
 inline constexpr LocalText HowToPlay{"あそびかた", "玩法", "How to play"};
 inline constexpr LocalText HelpWork{"はたけのそばのボタンで\nたねまき・水やり・しゅうかく",

@@ -230,6 +230,7 @@ class UserData {
   inline static FlushedSavedValue<bool> IsMuteBGM{"IS_MUTE_BGM_KEY", false,
                                                   &OnChangeMuteBGMSetting};
   inline static CachedSetting<bool> IsVibrate{"IS_VIBRATE_KEY", true, &OnChangeVibrateSetting};
+  inline static FlushedSavedValue<bool> IsBatterySaver{"IS_BATTERY_SAVER_KEY", false};
   inline static CachedSetting<int32_t> PlayCount{"PLAY_COUNT_KEY", 0};
   inline static CachedSetting<Dictionary<std::string, int32_t>> HighScoreDict{"HIGH_SCORE_KEY", {}};
   inline static DictEntry<std::string, int32_t> HighScore{HighScoreDict, "1"};

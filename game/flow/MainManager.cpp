@@ -7,6 +7,7 @@
 #include "game/ads/InitTracking.h"
 #include "game/core/UserData.h"
 #include "game/flow/SceneNavigator.h"
+#include "game/flow/TitleButtonBatterySaver.h"
 #include "game/presentation/BGMManager.h"
 #include "game/presentation/SEManager.h"
 
@@ -18,6 +19,7 @@ void MainManager::Init() {
   // There is one scene, so nothing is needed to keep this object across scene loads.
   nf::Time::SetTimeScale(1.f);
   nf::Time::SetTargetFrameRate(60);
+  TitleButtonBatterySaver::Apply();
   nf::Scene& s = scene();
   nf::Transform* root = &transform();
   s.CreateObject("SceneNavigator", root).AddComponent<SceneNavigator>();

@@ -162,6 +162,15 @@ void PaintPhone(Image& im) {
     }
 }
 
+// A battery, half full, for the battery saver.
+void PaintBattery(Image& im) {
+  const Color ink = Hex(0x6B4226);
+  im.Shape([](Vec2 p) { return Image::RoundRect(p, {10, 20}, {50, 44}, 5); }, ink);
+  im.Shape([](Vec2 p) { return Image::RoundRect(p, {50, 27}, {56, 37}, 2); }, ink);
+  im.Shape([](Vec2 p) { return Image::RoundRect(p, {14, 24}, {46, 40}, 2); }, Hex(0xFFF6E0));
+  im.Shape([](Vec2 p) { return Image::RoundRect(p, {16, 26}, {32, 38}, 1); }, Hex(0x5BBF3A));
+}
+
 // A pointing hand, finger up-left, for the tutorial hints.
 void PaintHand(Image& im) {
   const Color rim = Hex(0x5A3A22), skin = Hex(0xFFE0C2), shade = Hex(0xF1BE98);
@@ -230,6 +239,7 @@ void RegisterGameSprites() {
   SpriteLibrary::Register("icon_sound", 64, 64, PaintSpeaker);
   SpriteLibrary::Register("icon_music", 64, 64, PaintNote);
   SpriteLibrary::Register("icon_vibrate", 64, 64, PaintPhone);
+  SpriteLibrary::Register("icon_battery", 64, 64, PaintBattery);
   SpriteLibrary::Register("hand", 64, 64, PaintHand);
   SpriteLibrary::Register("pill", 64, 40, PaintPill, 19);
   SpriteLibrary::Register("bubble", 96, 72, PaintBubble, 24);

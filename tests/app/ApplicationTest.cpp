@@ -8,6 +8,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreLock.h"
 #include "tests/storage/TestSupport.h"
@@ -48,6 +50,62 @@ TEST(Application, APauseStopsGameTimeUntilTheResumeAndFlushesWhatItWrote) {
   app.Resume();
   app.RunFrames(1);
   EXPECT_EQ(counter.frames, 4);
+}
+
+// Minimised or hidden: the same pause as a lost focus, and nothing drawn until it shows again.
+// Focus coming back while still hidden does not wake it.
+TEST(Application, AHiddenWindowPausesSleepsAndResumesWhenShown) {
+  test::TempDir dir;
+  test::LogCapture quiet;
+  Options options;
+  options.headless = true;
+  options.dataDir = dir.Path();
+  Application app(options);
+  auto& counter = app.scene().CreateObject("counter").AddComponent<FrameCounter>();
+  counter.store = &app.store();
+  app.RunFrames(2);
+
+  using E = Application::WindowEvent;
+  app.OnWindowEvent(E::Hidden);
+  EXPECT_TRUE(app.asleep());
+  EXPECT_FALSE(app.DrawsNextFrame());
+  EXPECT_EQ(SqliteKeyValueStore::Open(dir.Path())->GetInt("written on pause", -1), 2);
+  app.OnWindowEvent(E::FocusGained);
+  app.RunFrames(30);
+  EXPECT_EQ(counter.frames, 2);
+
+  app.OnWindowEvent(E::Shown);
+  EXPECT_FALSE(app.asleep());
+  EXPECT_TRUE(app.DrawsNextFrame());
+  app.RunFrames(1);
+  EXPECT_EQ(counter.frames, 3);
+}
+
+// The idle draw rate halves drawing only while no finger is down; every step still runs.
+TEST(Application, TheIdleDrawRateDrawsEveryOtherFrameUntilTouched) {
+  test::TempDir dir;
+  Options options;
+  options.headless = true;
+  options.dataDir = dir.Path();
+  Application app(options);
+  Time::SetIdleDrawRate(30);
+  auto drawnOf = [&app](int frames) {
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) {
+      app.RunFrames(1);
+      drawn += app.DrawsNextFrame() ? 1 : 0;
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawnOf(60), 30);
+  auto& input = app.scene().Service<Input>();
+  input.Queue({TouchEvent::Type::Down, Vec2(100, 100)});
+  EXPECT_EQ(drawnOf(60), 60);
+  input.Queue({TouchEvent::Type::Up, Vec2(100, 100)});
+  app.RunFrames(2);
+  EXPECT_EQ(drawnOf(60), 30);
+  Time::SetIdleDrawRate(0);
+  EXPECT_EQ(drawnOf(10), 10);
 }
 
 TEST(Application, HoldsTheStoreLockForItsWholeSession) {

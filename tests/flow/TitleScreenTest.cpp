@@ -1,4 +1,5 @@
 // The title overlay and its settings panel, pressed through the scene.
+#include "engine/core/Time.h"
 #include "engine/device/Haptics.h"
 #include "game/characters/Player.h"
 #include "game/store/PlayerStore.h"
@@ -17,6 +18,7 @@ TEST_F(TitleScreenTest, AFreshInstallShowsEveryOptionOn) {
   EXPECT_EQ(SpriteOf("TitleButtonSound"), "popup_on");
   EXPECT_EQ(SpriteOf("TitleButtonBGM"), "popup_on");
   EXPECT_EQ(SpriteOf("TitleButtonVibrate"), "popup_on");
+  EXPECT_EQ(SpriteOf("TitleButtonBatterySaver"), "popup_off");
   EXPECT_EQ(SpriteOf("TitleButtonHelp"), "popup_off");
 }
 
@@ -54,6 +56,15 @@ TEST_F(TitleScreenTest, TogglesFlipTheirSettingAndLook) {
   EXPECT_EQ(SpriteOf("TitleButtonVibrate"), "popup_on");
   ASSERT_EQ(nf::Haptics::Requests().size(), 1u);
   EXPECT_EQ(nf::Haptics::Requests()[0].kind, nf::Haptics::StandardVibration);
+
+  // Battery saver: stored at once, and drawing drops to 30 frames a second while untouched.
+  ASSERT_TRUE(Press("TitleButtonBatterySaver"));
+  EXPECT_TRUE(UserData::IsBatterySaver);
+  EXPECT_TRUE(store->HasKey("IS_BATTERY_SAVER_KEY"));
+  EXPECT_EQ(SpriteOf("TitleButtonBatterySaver"), "popup_on");
+  EXPECT_EQ(nf::Time::idleDrawRate(), 30);
+  ASSERT_TRUE(Press("TitleButtonBatterySaver"));
+  EXPECT_EQ(nf::Time::idleDrawRate(), 0);
 
   // Help only clicks.
   const int clicks = PlayCount("Click");
