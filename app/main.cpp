@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/Report.h"
 #include "engine/app/Application.h"
 #include "engine/storage/DataDirectory.h"
 #include "game/core/SavedCatalogue.h"
@@ -35,6 +37,15 @@ int main(int argc, char** argv) {
     return RunSaveCommand(options.save, dir, std::cout, std::cerr);
   }
   options.audioRoot = NF_AUDIO_ROOT;
+  if (options.command == "simulate")
+    return nf::RunSimulate(options, "/proc/self/exe", BuildGame, std::cout, std::cerr);
   nf::Application app(std::move(options));
-  return app.Run(app.options().demo ? BuildDemoScene : BuildGame);
+  const nf::Options& o = app.options();
+  if (o.autoplay) {
+    app.SetDriver([&app, &o] {
+      nf::Autopilot bot(app, {o.untilLevel, o.minutes, o.verbose}, std::cout);
+      return bot.Run() ? 0 : 1;
+    });
+  }
+  return app.Run(o.demo ? BuildDemoScene : BuildGame);
 }

@@ -8,7 +8,7 @@ cmake --build --preset default --target noodlefarm
 # Only the window needs a display: not the headless runner, --help or a subcommand (save ...).
 window=1
 for a in "$@"; do
-  case $a in --headless | --help | -h | save) window=0 ;; esac
+  case $a in --headless | --help | -h | save | simulate) window=0 ;; esac
 done
 if [ $window -eq 1 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the window cannot be shown." >&2

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libstb-dev fonts-wqy-microhei
   libgl1-mesa-dri libegl-mesa0 libegl1 libgles2
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-  llvm-14 libcli11-dev mono-mcs mono-runtime
+  llvm-14 libcli11-dev mono-mcs mono-runtime gnuplot-nox
 )
 
 missing=()

@@ -393,7 +393,9 @@ void Application::PumpEvents() {
 int Application::RunHeadless(Console& console, std::istream* script) {
   Screen::Set(kWidth, kHeight);
   int code = 0;
-  if (script) {
+  if (driver_) {
+    code = driver_();
+  } else if (script) {
     code = console.Run(*script, std::cout, std::cerr);
   } else if (options_.frames < 0) {
     code = console.Run(std::cin, std::cout, std::cerr);
@@ -468,6 +470,12 @@ void Application::StartRecording() {
 }
 
 int Application::RunWindowed(Console* console, std::istream* script) {
+  if (driver_) {
+    // The driver's frames are real frames (RunFrames paces and draws them).
+    const int code = driver_();
+    Quit();
+    return code;
+  }
   int code = 0;
   if (console && script) code = console->Run(*script, std::cout, std::cerr);
   if (code != 0 || failed_) {

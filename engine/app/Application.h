@@ -39,6 +39,10 @@ class Application : public Console::Host {
   // Builds the scene, then runs until quit. Returns the process exit code.
   using SceneBuilder = std::function<void(Application&)>;
   int Run(const SceneBuilder& build);
+  // Something that plays the game in place of the console (the autopilot): it runs the frames
+  // it wants through RunFrames and returns the exit code.
+  using Driver = std::function<int()>;
+  void SetDriver(Driver driver) { driver_ = std::move(driver); }
 
   const Options& options() const { return options_; }
   Scene& scene() { return *scene_; }
@@ -100,6 +104,7 @@ class Application : public Console::Host {
 
   Options options_;
   Defaults defaults_;
+  Driver driver_;
   std::unique_ptr<StoreLock> storeLock_;  // released after the store's last flush
   std::shared_ptr<KeyValueStore> store_;
   std::unique_ptr<AudioDevice> audio_;

@@ -67,6 +67,50 @@ void DeclareSave(CLI::App& app, Options& o) {
       ->required();
 }
 
+// A range of seeds, A..B with A <= B, at most a thousand of them.
+bool ParseSeeds(const std::string& v, uint64_t& first, uint64_t& last) {
+  const auto dots = v.find("..");
+  if (dots == std::string::npos) return false;
+  const auto number = [](std::string_view text, uint64_t& n) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+  };
+  const std::string_view all(v);
+  return number(all.substr(0, dots), first) && number(all.substr(dots + 2), last) &&
+         first <= last && last - first < 1000;
+}
+
+void DeclareSimulate(CLI::App& app, Options& o) {
+  CLI::App* sim = app.add_subcommand(
+      "simulate",
+      "the economy report: the autopilot plays headless, its timeline and charts go to --out");
+  sim->footer(
+      "--seed N, --minutes M and --until-level N may come before or after simulate; the game is a "
+      "fresh one in a folder of its own.");
+  sim->parse_complete_callback([&o] { o.command = "simulate"; });
+  sim->add_option("--out", o.simulate.out, "the report's folder (created)")
+      ->type_name("DIR")
+      ->required()
+      ->check(kNotAnOption);
+  sim->add_option_function<std::string>(
+         "--seeds",
+         [&o](const std::string& v) {
+           ParseSeeds(v, o.simulate.firstSeed, o.simulate.lastSeed);
+           o.simulate.seedRange = true;
+         },
+         "several seeds, at most 4 played at a time, and their spread drawn")
+      ->type_name("A..B")
+      ->check(CLI::Validator(
+          [](const std::string& v) {
+            uint64_t a = 0, b = 0;
+            return ParseSeeds(v, a, b) ? std::string()
+                                       : "needs A..B, whole numbers with A <= B and at most "
+                                         "1000 seeds, not " +
+                                             v;
+          },
+          ""));
+}
+
 // Every option and subcommand, in the order --help shows them.
 void Declare(CLI::App& app, Options& o) {
   app.add_flag("--headless", o.headless,
@@ -110,7 +154,34 @@ void Declare(CLI::App& app, Options& o) {
       ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
   app.add_flag("--stats", o.stats,
                "print frame time, logic time, draw calls, triangles and memory every 60 frames");
+  app.add_flag("--autoplay", o.autoplay,
+               "the autopilot plays a fresh game, in the window or headless");
+  app.add_option("--until-level", o.untilLevel, "the level the autopilot plays to (default 14)")
+      ->type_name("N")
+      ->check(CLI::Validator(
+          [](const std::string& v) {
+            int n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            return ec == std::errc() && p == v.data() + v.size() && n >= 1 && n <= 14
+                       ? std::string()
+                       : "needs a level from 1 to 14, not " + v;
+          },
+          ""));
+  app.add_option("--minutes", o.minutes,
+                 "the game minutes the autopilot plays at most (default 1440)")
+      ->type_name("M")
+      ->check(CLI::Validator(
+          [](const std::string& v) {
+            double m = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), m);
+            return ec == std::errc() && p == v.data() + v.size() && m > 0 && m <= 1e6
+                       ? std::string()
+                       : "needs a number of game minutes above 0 (at most 1000000), not " + v;
+          },
+          ""));
+  app.add_flag("--verbose", o.verbose, "the autopilot logs one line per decision");
   DeclareSave(app, o);
+  DeclareSimulate(app, o);
   app.footer("Headless without --script or --frames reads console commands from standard input.");
 }
 

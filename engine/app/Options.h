@@ -21,6 +21,14 @@ struct SaveCommand {
   bool raw = false;    // get, set: the stored form instead of the decoded one
 };
 
+// noodlefarm simulate: the economy report, the autopilot's play as a timeline and charts.
+struct SimulateCommand {
+  std::string out;         // the report's folder
+  uint64_t firstSeed = 1;  // --seeds A..B, or --seed alone
+  uint64_t lastSeed = 1;
+  bool seedRange = false;  // --seeds was given
+};
+
 struct Options {
   bool headless = false;
   std::string script;  // automation console file; "-" reads standard input
@@ -34,11 +42,17 @@ struct Options {
   std::string replay;                   // play this recording back headless
   int checkEvery = 0;                   // a state hash every N frames (0: only at the end)
   bool stats = false;                   // print the frame's costs once a second
+  // The autopilot plays a fresh game in place of the player, to a level or for a time.
+  bool autoplay = false;
+  int untilLevel = 14;
+  double minutes = 24 * 60;  // of game time
+  bool verbose = false;      // one log line per decision
   // Where the sound clips are (Audio/SE, Audio/BGM below it); set by the executable.
   std::string audioRoot;
 
-  std::string command;  // the subcommand given ("save"); empty to play
+  std::string command;  // the subcommand given ("save", "simulate"); empty to play
   SaveCommand save;
+  SimulateCommand simulate;
 
   // Parses argv (args[0] is the program). Returns the exit code when the program is done: 0
   // after --help (printed to `out`), 2 after a bad argument (its message and a hint to `err`).

@@ -74,6 +74,14 @@ TEST(Options, RejectsBadArgumentsWithAMessage) {
       {{"save", "export"}, "FILE"},
       {{"save", "wipe"}, "subcommand"},
       {{"save", "get", "K", "--json"}, "--json"},
+      {{"--until-level", "15"}, "1 to 14, not 15"},
+      {{"--until-level", "0"}, "1 to 14, not 0"},
+      {{"--minutes", "0"}, "above 0"},
+      {{"--minutes", "soon"}, "not soon"},
+      {{"simulate"}, "--out"},
+      {{"simulate", "--out", "r", "--seeds", "5..2"}, "not 5..2"},
+      {{"simulate", "--out", "r", "--seeds", "0..1000"}, "at most 1000 seeds"},
+      {{"simulate", "--out", "r", "--seeds", "3"}, "not 3"},
   };
   for (const auto& [args, needle] : bad) {
     Options o;
@@ -82,6 +90,32 @@ TEST(Options, RejectsBadArgumentsWithAMessage) {
     EXPECT_NE(r.err.find(needle), std::string::npos) << args[0] << ": " << r.err;
     EXPECT_TRUE(o.command.empty() && !o.headless && o.frames == -1) << args[0];
   }
+}
+
+TEST(Options, TheAutopilotAndTheEconomyReport) {
+  Options o;
+  ASSERT_FALSE(
+      ParseArgs(
+          {"--headless", "--autoplay", "--until-level", "7", "--minutes", "90.5", "--verbose"}, o)
+          .exit);
+  EXPECT_TRUE(o.autoplay && o.verbose);
+  EXPECT_EQ(o.untilLevel, 7);
+  EXPECT_EQ(o.minutes, 90.5);
+  // The game's options may come after the subcommand.
+  Options sim;
+  ASSERT_FALSE(
+      ParseArgs({"simulate", "--seeds", "3..7", "--out", "report", "--until-level", "9"}, sim)
+          .exit);
+  EXPECT_EQ(sim.command, "simulate");
+  EXPECT_EQ(sim.simulate.out, "report");
+  EXPECT_TRUE(sim.simulate.seedRange);
+  EXPECT_EQ(sim.simulate.firstSeed, 3u);
+  EXPECT_EQ(sim.simulate.lastSeed, 7u);
+  EXPECT_EQ(sim.untilLevel, 9);
+  Options one;
+  ASSERT_FALSE(ParseArgs({"simulate", "--seed", "4", "--out", "r"}, one).exit);
+  EXPECT_FALSE(one.simulate.seedRange);
+  EXPECT_EQ(one.seed, 4u);
 }
 
 TEST(Options, TheLargestValuesThatFitAreTaken) {
@@ -101,8 +135,9 @@ TEST(Options, HelpPrintsTheGeneratedTextAndExitsZero) {
     EXPECT_TRUE(r.err.empty());
   }
   const std::string help = Options::Help();
-  for (const char* name : {"--headless", "--script", "--seed", "--data-dir", "--lang", "--frames",
-                           "--clock", "--demo", "--help", "save"})
+  for (const char* name :
+       {"--headless", "--script", "--seed", "--data-dir", "--lang", "--frames", "--clock", "--demo",
+        "--help", "save", "--autoplay", "--until-level", "--minutes", "--verbose", "simulate"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
   Options o;
   const Outcome sub = ParseArgs({"save", "set", "--help"}, o);

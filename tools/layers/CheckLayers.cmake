@@ -1,7 +1,8 @@
 # The layering check: cmake -DROOT=<repository> -P CheckLayers.cmake
 #
-# engine/ includes neither game/ nor scene/, and game/ does not include scene/. Inside game/ the
-# subsystems form the stack of DESIGN.md, inside scene/ the libraries stand over their kit; a
+# engine/ includes neither game/ nor scene/, and game/ does not include scene/; app/ (the
+# executable and the autopilot) stands on them all, and nothing below includes it. Inside game/
+# the subsystems form the stack of DESIGN.md, inside scene/ the libraries stand over their kit; a
 # file may include its own unit and the rows below it. Within a row an include runs one way only.
 # Each game_* / scene_* library declares in its DEPS exactly the units its files include, so a
 # DEPS entry can neither point upward nor hide an include. Every fault is listed, then the run fails.
@@ -47,6 +48,8 @@ function(unit_of path out)
     set(${out} "game_scene" PARENT_SCOPE)
   elseif(path MATCHES "^engine/")
     set(${out} "engine" PARENT_SCOPE)
+  elseif(path MATCHES "^app/")
+    set(${out} "app" PARENT_SCOPE)
   else()
     set(${out} "other" PARENT_SCOPE)
   endif()
@@ -79,10 +82,14 @@ foreach(src ${sources})
   if(from STREQUAL "other")
     continue()
   endif()
-  file(STRINGS ${ROOT}/${src} lines REGEX "^#include \"(game|scene)/")
+  file(STRINGS ${ROOT}/${src} lines REGEX "^#include \"(game|scene|app)/")
   foreach(line ${lines})
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" target "${line}")
     unit_of(${target} to)
+    if(to STREQUAL "app")
+      fault("${src}: ${from} includes ${target}, but app/ stands above the whole stack")
+      continue()
+    endif()
     if(from STREQUAL to OR to STREQUAL "other")
       continue()
     endif()

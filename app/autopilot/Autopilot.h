@@ -1,0 +1,121 @@
+#pragma once
+// A bot that plays a fresh game the way a player does: it reads whatever it likes of the scene
+// and the saved game to decide, but acts only through the finger (Finger): drags that walk the
+// farmer, taps on the buttons the screen shows, standing on pads and price spots. It follows the
+// tutorial's hints while there are any, then farms, carries, sells, collects, buys fields and
+// stalls, upgrades, hires, catches thieves and takes the offers, until the game level it was
+// asked for. One decision, one line in the log when verbose.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/autopilot/Finger.h"
+#include "app/autopilot/Path.h"
+#include "engine/app/Console.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+class TheField;
+class TheStore;
+class Farmer;
+
+namespace nf {
+
+struct AutopilotSettings {
+  int untilLevel = 14;
+  double minutes = 24 * 60;  // of game time, at most
+  bool verbose = false;
+};
+
+class Autopilot {
+ public:
+  Autopilot(Console::Host& host, AutopilotSettings settings, std::ostream& log);
+
+  // Plays until the level or the time limit; true when the level was reached.
+  bool Run();
+
+  // After every frame the bot plays (the economy report samples here).
+  std::function<void()> afterFrame;
+  long frames() const { return frames_; }
+  double GameSeconds() const { return static_cast<double>(frames_) / 60.0; }
+  // Full-screen ads the bot has sat through.
+  int adViews() const { return adViews_; }
+
+ private:
+  // --- The finger and the clock -----------------------------------------------------------
+  void Frame();
+  bool TimeUp() const;
+  bool Tap(GameObject& obj);
+  // The scene's objects of that name (looked up again every few seconds of game time, as
+  // objects come and go).
+  const std::vector<Handle<GameObject>>& Named(const std::string& name);
+  bool AnyActive(const std::string& name);
+  // The button of that name, if one is on screen and takes a tap now.
+  GameObject* ShownButton(const std::string& name, const std::string& under = "");
+  bool TapShown(const std::string& name, const std::string& under = "");
+  // Walks the walker on screen to `to`, until within `near` or `done`; false when the time
+  // ran out or a window came up in between.
+  bool WalkTo(Vec3 to, float near, double seconds, const std::function<bool()>& done = {});
+  // Stands still until `done` (or the time is up); false when a window came up.
+  bool StandUntil(double seconds, const std::function<bool()>& done);
+  Transform* WalkerBody() const;
+  // The rectangle the walker on screen keeps to.
+  Rect WalkArea() const;
+  void Say(const std::string& decision);
+
+  // --- Windows and ads --------------------------------------------------------------------
+  // A window over the game, or an ad: dealt with; true when there was one.
+  bool HandleWindow();
+  bool Blocked();
+  bool BuyUpgrades(const std::vector<std::string>& buttons, const std::string& under);
+
+  // --- The tutorial -----------------------------------------------------------------------
+  // While the tutorial or the first bowl has hints on screen, the hint follower plays.
+  bool FollowTutorial();
+
+  // --- The areas --------------------------------------------------------------------------
+  bool GoTo(int area);
+  bool PlayFarm();
+  bool PlayStore();
+  bool WorkField(TheField& field);
+  bool BuyField(TheField& field);
+  bool Unload(Vec3 zone, const std::function<int64_t()>& carried, const std::string& what);
+  bool PickUpPacks();
+  bool BuyStall(TheStore& stall);
+  bool CollectCounters();
+  bool ChaseThief();
+  bool OpenGiftBox();
+  // Stands on a window's pad until the window opens.
+  bool OpenWindowAt(GameObject* pad, const std::string& what);
+  bool OpenBarnWindow();
+  // The noodle bar: a whole bowl from the cooking button to the review's coins.
+  bool BarReady();
+  bool CookBowl();
+  // The pot, portion or bottle the bar's hint points at in `step`, else `otherwise`.
+  int HintedIn(const std::string& step, int otherwise);
+  void Wait(int frames);
+  // A press of `frames` frames at `at`: the bar's taps and holds.
+  void PressFor(Vec2 at, int frames);
+  TheField* FieldToBuy() const;
+  TheStore* NextStall() const;
+  int32_t Spendable() const;
+
+  Console::Host& host_;
+  AutopilotSettings settings_;
+  std::ostream& log_;
+  Finger finger_;
+  std::unordered_map<std::string, std::vector<Handle<GameObject>>> named_;
+  long namedAt_ = -1;
+  long frames_ = 0;
+  long lastStoreVisit_ = 0;
+  long lastShopping_ = 0;
+  long lastBowl_ = 0;
+  long barnFullUntil_ = 0;
+  std::unordered_map<const TheField*, long> lastWorked_;
+  bool adShowing_ = false;
+  int adViews_ = 0;
+};
+
+}  // namespace nf

@@ -1,0 +1,30 @@
+# `simulate` over a few game minutes to level 3 into a folder of this run's own: it must exit 0
+# and leave the timeline (a header and a row a minute), the level times, the charts and the page.
+# -DGAME=... -DOUT=...
+string(RANDOM LENGTH 10 run)
+set(out "${OUT}-${run}")
+execute_process(COMMAND "${GAME}" simulate --seed 1 --minutes 6 --until-level 3 --out "${out}"
+                OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "simulate failed (${rc}):\n${stderr}")
+endif()
+foreach(f timeline.csv levels.csv coins.png levels.png stocks.png summary.txt index.html)
+  if(NOT EXISTS "${out}/${f}")
+    message(FATAL_ERROR "simulate left no ${f} in ${out}")
+  endif()
+endforeach()
+file(STRINGS "${out}/timeline.csv" rows)
+list(GET rows 0 header)
+if(NOT header MATCHES "^minute,coins,level,.*LuaMiThuHoach.*VatMiCuaHang.*,workers,sales,sales_coins,thefts,ad_views$")
+  message(FATAL_ERROR "timeline.csv has the header ${header}")
+endif()
+file(STRINGS "${out}/levels.csv" levels)
+list(LENGTH levels n)
+if(n LESS 4)  # the header and levels 1 to 3
+  message(FATAL_ERROR "levels.csv holds ${levels}")
+endif()
+file(READ "${out}/index.html" page)
+if(NOT page MATCHES "coins.png" OR NOT page MATCHES "level 3 at")
+  message(FATAL_ERROR "index.html shows neither the charts nor the levels:\n${page}")
+endif()
+file(REMOVE_RECURSE "${out}")
