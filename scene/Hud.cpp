@@ -139,7 +139,7 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
   nf::GameObject& handTut = HandHint(s, "handTut", b.transform(), Vec2(-40, -62), b);
 
   nf::GameObject& tutorialPop =
-      Widget(s, "tutorialPop", b.transform(), kCentre, Vec2(-200, -10), Vec2(260, 96));
+      Widget(s, "tutorialPop", b.transform(), kCentre, Vec2(-160, -140), Vec2(260, 96));
   tutorialPop.SetActive(false);
   tutorialPop.AddComponent<TutorialPopup>();
   AddSprite(tutorialPop, "bubble").raycastTarget = false;
