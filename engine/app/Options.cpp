@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/CharConv.h"
+
 namespace nf {
 namespace {
 
@@ -173,7 +175,7 @@ void Declare(CLI::App& app, Options& o) {
       ->check(CLI::Validator(
           [](const std::string& v) {
             double m = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), m);
+            auto [p, ec] = nf::FromChars(v.data(), v.data() + v.size(), m);
             return ec == std::errc() && p == v.data() + v.size() && m > 0 && m <= 1e6
                        ? std::string()
                        : "needs a number of game minutes above 0 (at most 1000000), not " + v;

@@ -204,9 +204,9 @@ void Scene::AddService(std::type_index t, std::unique_ptr<SceneService> s) {
 void Scene::RunStage(SceneService::Stage st) {
   // Index loop: a service may create another during its frame.
   for (size_t i = 0; i < serviceOrder_.size(); ++i)
-    if (serviceOrder_[i]->FrameStage() == st) {
-      const FrameProfile::Scope timed(profile, typeid(*serviceOrder_[i]));
-      serviceOrder_[i]->RunFrame(*this);
+    if (SceneService& service = *serviceOrder_[i]; service.FrameStage() == st) {
+      const FrameProfile::Scope timed(profile, typeid(service));
+      service.RunFrame(*this);
     }
 }
 
