@@ -491,8 +491,11 @@ int Application::RunWindowed(Console* console, std::istream* script) {
       return quitting_ || (options_.frames >= 0 && stepped >= options_.frames);
     };
     if (done()) return false;
-    // Hidden, the game is paused: sleep until the window has something to say.
+#ifndef __EMSCRIPTEN__
+    // Hidden, the game is paused: sleep until the window has something to say. A browser stops
+    // a hidden page's frames itself, and a wait there would hang the page.
     if (hidden_) SDL_WaitEvent(nullptr);
+#endif
     PumpEvents();
     const auto now = std::chrono::steady_clock::now();
     // A long stall (a dragged window, a debugger) must not become a burst of steps.
