@@ -88,14 +88,7 @@ void Vendor::Update() {
       !point->activeSelf())
     return;
   const float d = glm::distance(farmer->transform().position(), point->transform().position());
-  if (uiStatus == 1) {
-    if (d > kFar) {
-      uiStatus = 0;
-      Reset();
-    }
-    return;
-  }
-  if (Tick(d)) ShowPopup();
+  if (Approach(d, uiStatus)) ShowPopup();
 }
 
 int32_t Vendor::Amount(int32_t stock) {

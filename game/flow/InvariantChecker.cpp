@@ -12,17 +12,6 @@
 
 namespace {
 
-SavedValue<int32_t>& BarnLevel(SceneType area) {
-  switch (area) {
-    case SceneType::Ranch:
-      return UserData::RanchBarnLv;
-    case SceneType::Sea:
-      return UserData::SeaBarnLv;
-    default:
-      return UserData::FarmBarnLv;
-  }
-}
-
 // As stored: a read through the saved value would clamp a negative count to 0 and hide it.
 int32_t Stored(const SavedValue<int32_t>& value) {
   return PrefsUtility::Store().GetInt(value.Key(), static_cast<int32_t>(value));
@@ -81,7 +70,8 @@ void InvariantChecker::CheckCounts() {
   for (const Good& good : Goods::All()) {
     for (SavedValue<int32_t>* count : {good.carried, good.carriedStaff, good.barn, good.store})
       atLeastZero(count);
-    if (good.barn && good.area) within(*good.barn, ItemKho::Capacity(BarnLevel(*good.area)));
+    if (good.barn && good.area)
+      within(*good.barn, ItemKho::Capacity(ItemKho::BarnLevel(*good.area)));
     if (const std::optional<Factory>& f = good.factory) {
       atLeastZero(f->hopper);
       atLeastZero(f->pile);

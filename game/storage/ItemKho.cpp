@@ -7,9 +7,7 @@
 #include "game/core/Goods.h"
 #include "game/core/UserData.h"
 
-namespace {
-
-SavedValue<int32_t>& BarnLevel(SceneType area) {
+SavedValue<int32_t>& ItemKho::BarnLevel(SceneType area) {
   switch (area) {
     case SceneType::Ranch:
       return UserData::RanchBarnLv;
@@ -19,8 +17,6 @@ SavedValue<int32_t>& BarnLevel(SceneType area) {
       return UserData::FarmBarnLv;
   }
 }
-
-}  // namespace
 
 ItemKho::Source ItemKho::Find() const {
   // A hopper sign shows a factory's input: the noodle factory's wheat on the farm, the butter or

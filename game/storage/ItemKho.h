@@ -19,6 +19,8 @@ class ItemKho : public nf::Component {
  public:
   // Every barn count and every hopper holds 50 units per level on top of 50.
   static int32_t Capacity(int32_t level) { return 50 * level + 50; }
+  // The saved barn level of an area (the farm's for any area without a barn of its own).
+  static SavedValue<int32_t>& BarnLevel(SceneType area);
 
   SceneType sceneType = SceneType::Farm;
   FieldType fieldType = FieldType::Gia;

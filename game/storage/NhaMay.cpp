@@ -151,14 +151,7 @@ void NhaMay::Update() {
       !point->activeInHierarchy())
     return;
   const float d = glm::distance(farmer->transform().position(), point->transform().position());
-  if (uiStatus == 1) {
-    if (d > kFar) {
-      uiStatus = 0;
-      Reset();
-    }
-    return;
-  }
-  if (Tick(d)) {
+  if (Approach(d, uiStatus)) {
     uiStatus = 1;
     if (UIFactoryManager* popup = uIFactoryManager.Get()) {
       popup->fieldType = recipe_.product;

@@ -12,6 +12,15 @@ bool PopupCountdown::Tick(float distance) {
   return false;
 }
 
+bool PopupCountdown::Approach(float distance, int& uiStatus) {
+  if (uiStatus != 1) return Tick(distance);
+  if (distance > kFar) {
+    uiStatus = 0;
+    Reset();
+  }
+  return false;
+}
+
 void PopupCountdown::Reset() {
   countDownShowPopup = kFrames;
   Redraw();

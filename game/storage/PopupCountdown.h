@@ -20,6 +20,9 @@ class PopupCountdown {
 
   // One frame at `distance` from the trigger; true on the frame the popup should open.
   bool Tick(float distance);
+  // Tick for a trigger whose popup, once opened, sets `uiStatus` to 1: until then one Tick;
+  // after it, walking past kFar clears it and refills the ring.
+  bool Approach(float distance, int& uiStatus);
   // Back to a full ring.
   void Reset();
   void Redraw();

@@ -30,15 +30,24 @@ class FrameCounter : public Component {
   }
 };
 
+Options HeadlessIn(const std::filesystem::path& dataDir) {
+  Options options;
+  options.headless = true;
+  options.dataDir = dataDir;
+  return options;
+}
+
+FrameCounter& AddCounter(Application& app) {
+  auto& counter = app.scene().CreateObject("counter").AddComponent<FrameCounter>();
+  counter.store = &app.store();
+  return counter;
+}
+
 TEST(Application, APauseStopsGameTimeUntilTheResumeAndFlushesWhatItWrote) {
   test::TempDir dir;
   test::LogCapture quiet;
-  Options options;
-  options.headless = true;
-  options.dataDir = dir.Path();
-  Application app(options);
-  auto& counter = app.scene().CreateObject("counter").AddComponent<FrameCounter>();
-  counter.store = &app.store();
+  Application app(HeadlessIn(dir.Path()));
+  auto& counter = AddCounter(app);
   app.RunFrames(3);
   EXPECT_EQ(counter.frames, 3);
 
@@ -57,12 +66,8 @@ TEST(Application, APauseStopsGameTimeUntilTheResumeAndFlushesWhatItWrote) {
 TEST(Application, AHiddenWindowPausesSleepsAndResumesWhenShown) {
   test::TempDir dir;
   test::LogCapture quiet;
-  Options options;
-  options.headless = true;
-  options.dataDir = dir.Path();
-  Application app(options);
-  auto& counter = app.scene().CreateObject("counter").AddComponent<FrameCounter>();
-  counter.store = &app.store();
+  Application app(HeadlessIn(dir.Path()));
+  auto& counter = AddCounter(app);
   app.RunFrames(2);
 
   using E = Application::WindowEvent;
@@ -84,10 +89,7 @@ TEST(Application, AHiddenWindowPausesSleepsAndResumesWhenShown) {
 // The idle draw rate halves drawing only while no finger is down; every step still runs.
 TEST(Application, TheIdleDrawRateDrawsEveryOtherFrameUntilTouched) {
   test::TempDir dir;
-  Options options;
-  options.headless = true;
-  options.dataDir = dir.Path();
-  Application app(options);
+  Application app(HeadlessIn(dir.Path()));
   Time::SetIdleDrawRate(30);
   auto drawnOf = [&app](int frames) {
     int drawn = 0;
@@ -113,10 +115,7 @@ TEST(Application, HoldsTheStoreLockForItsWholeSession) {
   test::LogCapture quiet;
   std::string error;
   {
-    Options options;
-    options.headless = true;
-    options.dataDir = dir.Path();
-    Application app(options);
+    Application app(HeadlessIn(dir.Path()));
     EXPECT_FALSE(StoreLock::TryExclusive(dir.Path(), error));
     EXPECT_NE(error.find("a game is running"), std::string::npos) << error;
   }
@@ -128,10 +127,7 @@ TEST(Application, AQuitThatCannotSaveSaysTheSessionIsLost) {
   test::TempDir dir;
   std::ofstream(dir / "file") << "a file where the data folder would go";
   test::LogCapture log;
-  Options options;
-  options.headless = true;
-  options.dataDir = dir / "file/data";
-  Application app(options);
+  Application app(HeadlessIn(dir / "file/data"));
   app.store().SetInt("KEY_COIN_AMOUNT", 900);
   app.Quit();
   EXPECT_NE(std::find_if(log.lines.begin(), log.lines.end(),

@@ -7,29 +7,21 @@
 
 #include "app/autopilot/Path.h"
 #include "game/characters/Player.h"
-#include "game/core/StoreData.h"
-#include "game/core/UserData.h"
 #include "game/store/PlayerStore.h"
-#include "scene/GameScene.h"
+#include "tests/support/BuiltScene.h"
 #include "tests/support/SoundGameFixture.h"
 
 namespace autopilot::test {
 namespace {
 
-// The farm's barn: its middle and the half of its walls' length along x and z.
-const nf::Vec3 kBarn(-98.5f, 0, -108.f);
-constexpr float kBarnHalfX = 3.1f * 2.3f / 2, kBarnHalfZ = 2.6f * 2.3f / 2;
-constexpr float kFeet = 0.5f;
+using nf::test::kBarn, nf::test::kBarnHalfX, nf::test::kBarnHalfZ, nf::test::kFeet;
 
 class PathTest : public nf::test::SoundGameFixture {
  protected:
   PathTest() : SoundGameFixture({}) {}
 
   void Launch() {
-    UserData::TutorialIndex = 12;
-    UserData::IsBarTutorial = 0;
-    scene = std::make_unique<nf::Scene>();
-    BuildGameScene(*scene);
+    scene = nf::test::BuiltSceneAfterTutorial();
     Run(1);
   }
   // Every point along the way, a tenth of a unit apart, from `from`.
@@ -62,9 +54,7 @@ TEST_F(PathTest, TheWayAcrossTheFarmGoesRoundTheBarnAndTheOpenWayIsStraight) {
 }
 
 TEST_F(PathTest, TheWayAlongTheStreetKeepsOutOfTheBoughtStalls) {
-  UserData::StoreUnlockedId = 5;
-  for (int i = 0; i < 5; ++i)
-    UserData::SaveStore(i, StoreData{.storeStatus = 1, .storeLevel = 1, .speedLevel = 1});
+  nf::test::SaveFrontRowBought();
   Launch();
   ASSERT_TRUE(Press("ListButton[3]"));
   RunSeconds(1.f);

@@ -12,16 +12,13 @@
 #include "game/store/TheSecurity.h"
 #include "game/store/TheStore.h"
 #include "game/store/TheThief.h"
-#include "scene/GameScene.h"
+#include "tests/support/BuiltScene.h"
 #include "tests/support/SoundGameFixture.h"
 
 namespace characters::test {
 namespace {
 
-// The farm's barn: its middle, and the half of its walls' length along x and z.
-const nf::Vec3 kBarn(-98.5f, 0, -108.f);
-constexpr float kBarnHalfX = 3.1f * 2.3f / 2, kBarnHalfZ = 2.6f * 2.3f / 2;
-constexpr float kFeet = 0.5f;
+using nf::test::kBarn, nf::test::kBarnHalfX, nf::test::kBarnHalfZ, nf::test::kFeet;
 const nf::Vec2 kFinger(270, 600);
 
 class BuildingsTest : public nf::test::SoundGameFixture {
@@ -29,10 +26,7 @@ class BuildingsTest : public nf::test::SoundGameFixture {
   BuildingsTest() : SoundGameFixture({}) {}
 
   void Launch() {
-    UserData::TutorialIndex = 12;
-    UserData::IsBarTutorial = 0;
-    scene = std::make_unique<nf::Scene>();
-    BuildGameScene(*scene);
+    scene = nf::test::BuiltSceneAfterTutorial();
     gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
     Run(1);
@@ -53,9 +47,7 @@ class BuildingsTest : public nf::test::SoundGameFixture {
 
   // The street with its front row bought, level-1 stalls.
   void LaunchFrontRow() {
-    UserData::StoreUnlockedId = 5;
-    for (int i = 0; i < 5; ++i)
-      UserData::SaveStore(i, StoreData{.storeStatus = 1, .storeLevel = 1, .speedLevel = 1});
+    nf::test::SaveFrontRowBought();
     Launch();
     ASSERT_TRUE(Press("ListButton[3]"));
     RunSeconds(1.f);

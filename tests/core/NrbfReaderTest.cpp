@@ -49,22 +49,7 @@ TEST(NrbfReader, ReadsADictionaryWrittenByTheNewerRuntime) {
   const std::string pair = "System.Collections.Generic.KeyValuePair`2[[" + str + "],[" + i32 + "]]";
   StreamBytes s;
   s.Header();
-  s.U8(0x04)
-      .I32(1)
-      .Str(dict)
-      .I32(4)
-      .Str("Version")
-      .Str("Comparer")
-      .Str("HashSize")
-      .Str("KeyValuePairs")
-      .U8(0)
-      .U8(3)
-      .U8(0)
-      .U8(3)
-      .U8(8)
-      .Str(cmp)
-      .U8(8)
-      .Str(pair + "[]");
+  s.PairDictionary(dict, cmp, pair + "[]");
   s.I32(2).U8(0x09).I32(2).I32(3).U8(0x09).I32(3);
   s.U8(0x04).I32(2).Str(cmp).I32(0);
   s.Library(9, core);

@@ -112,22 +112,7 @@ TEST(RecordFormat, EmptyDictionaryHasNoPairArray) {
 TEST(RecordFormat, OneEntryDictionary) {
   StreamBytes expected;
   expected.Header();
-  expected.U8(0x04)
-      .I32(1)
-      .Str(DictName)
-      .I32(4)
-      .Str("Version")
-      .Str("Comparer")
-      .Str("HashSize")
-      .Str("KeyValuePairs")
-      .U8(0)
-      .U8(3)
-      .U8(0)
-      .U8(3)
-      .U8(8)
-      .Str(ComparerName)
-      .U8(8)
-      .Str(PairName + "[]");
+  expected.PairDictionary(DictName, ComparerName, PairName + "[]");
   expected.I32(1).U8(0x09).I32(2).I32(3).U8(0x09).I32(3);
   expected.U8(0x04).I32(2).Str(ComparerName).I32(0);
   // BinaryArray: id, Single, rank 1, length 1, element type SystemClass with its name.

@@ -30,4 +30,13 @@ struct StreamBytes {
   StreamBytes& Header(int32_t root = 1) { return U8(0x00).I32(root).I32(-1).I32(1).I32(0); }
   StreamBytes& Library(int32_t id, std::string_view name) { return U8(0x0C).I32(id).Str(name); }
   StreamBytes& End() { return U8(0x0B); }
+  // The class record of a string-to-int dictionary that holds pairs: its four members and their
+  // types, up to the member values.
+  StreamBytes& PairDictionary(std::string_view dict, std::string_view comparer,
+                              std::string_view pairArray) {
+    U8(0x04).I32(1).Str(dict).I32(4);
+    Str("Version").Str("Comparer").Str("HashSize").Str("KeyValuePairs");
+    U8(0).U8(3).U8(0).U8(3);
+    return U8(8).Str(comparer).U8(8).Str(pairArray);
+  }
 };
