@@ -15,6 +15,7 @@
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/farm/TheLand.h"
 #include "game/presentation/AudioName.h"
+#include "game/presentation/Celebration.h"
 #include "game/presentation/SEManager.h"
 
 namespace {
@@ -165,6 +166,7 @@ void TheField::SetIsNearlyPlayer(bool) {
     isUnlocked = true;
     StopSE(AudioName::SE_UNLOCKING);
     PlaySE(AudioName::ITEM_UNLOCK);
+    Celebration::At(scene(), transform().position());
     data->currentPrice = 0;
     data->fieldStatus = 1;
     UnlockField();

@@ -17,6 +17,7 @@
 #include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
+#include "game/presentation/Celebration.h"
 #include "game/presentation/CustomVibration.h"
 #include "game/presentation/SEManager.h"
 #include "game/store/StaffStore.h"
@@ -335,6 +336,7 @@ void TheStore::AdCallbackSuccess(bool success) {
 void TheStore::Unlock() {
   StopUnlockingSE();
   PlaySE(AudioName::POWERUPDRINK_POPUP);
+  Celebration::At(scene(), transform().position());
   unlockPrice = 0;
   isUnlocked = true;
   SetUIStatus(2);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Tag.h"
+#include "game/presentation/PriceAboveWalker.h"
 #include "game/tutorial/ArrowTUT.h"
 
 nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& model,
@@ -161,6 +162,7 @@ PriceSpot BuildPriceSpot(nf::Scene& s, nf::Transform& parent, const PriceSpotSty
   if (beforeLabel) beforeLabel(p);
   nf::GameObject& label = FlatWidget(s, "priceLabel", p, nf::Vec3(0, 0.09f, -0.2f), style.label);
   nf::Label& text = AddLabel(label, "", style.fontSize, Hex(0xFFFFFF), 0.06f, Hex(0x4A2C12));
+  label.AddComponent<PriceAboveWalker>();
 
   nf::GameObject& lock = Hidden(s, "lockGroup", parent);
   const char* spot = style.outline ? style.outline : style.pad;

@@ -64,7 +64,8 @@ nf::GameObject& FlatWidget(nf::Scene& s, const std::string& name, nf::Transform&
 
 // The two hidden looks of something bought by standing on it (a field, a stall): "priceGroup",
 // a pad with the ring that empties as coins are paid, a coin and "priceLabel" with the price
-// still to pay; and "lockGroup", the greyed spot with a lock, shown one level before it is sold.
+// still to pay, which rises over the walker's head while he stands on the spot; and "lockGroup",
+// the greyed spot with a lock, shown one level before it is sold.
 struct PriceSpotStyle {
   // Drawn around the pad, and greyed as the lock's spot; without one the greyed pad is.
   const char* outline;

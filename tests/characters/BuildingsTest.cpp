@@ -8,6 +8,7 @@
 #include "game/characters/Player.h"
 #include "game/core/StoreData.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/PriceAboveWalker.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/TheSecurity.h"
 #include "game/store/TheStore.h"
@@ -132,6 +133,32 @@ TEST_F(BuildingsTest, TheStreetsWalkerGoesRoundABoughtStallButStandsOnALockedOne
   Place(walker, forSale + nf::Vec3(0, 0, -4));
   Walk({0, -80}, 0.65f);
   EXPECT_NEAR(At(walker).z, forSale.z, 0.6f);
+}
+
+TEST_F(BuildingsTest, ThePriceToPayFloatsOverTheWalkersHeadWhileHeStandsOnItsSpot) {
+  UserData::StoreUnlockedId = 1;
+  UserData::SaveStore(0, StoreData{.storeStatus = 1, .storeLevel = 1, .speedLevel = 1});
+  Launch();
+  ASSERT_TRUE(Press("ListButton[3]"));
+  RunSeconds(1.f);
+  PlayerStore& walker = *Object("PlayerStore").GetComponent<PlayerStore>();
+  nf::Transform& stall = Object("TheStore[1]").transform();
+  nf::Transform* label = stall.Find("priceLabel");
+  ASSERT_NE(label, nullptr);
+  const float onTheGround = label->position().y;
+  EXPECT_LT(onTheGround, 0.2f);
+
+  Place(walker, stall.position() + nf::Vec3(0, 0, -4));
+  Walk({0, -80}, 0.65f);
+  RunSeconds(0.5f);
+  ASSERT_LT(glm::distance(At(walker), stall.position()), PriceAboveWalker::kOnSpot);
+  EXPECT_NEAR(label->position().x, At(walker).x, 0.01f);
+  EXPECT_NEAR(label->position().y, PriceAboveWalker::kRaise, 0.01f);
+
+  // Off the spot it lies back down where it was.
+  Walk({0, 80}, 0.6f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(label->position().y, onTheGround, 1e-4f);
 }
 
 TEST_F(BuildingsTest, AThiefRunsRoundTheStallsBetweenTheStreetsEndAndHisCounter) {
