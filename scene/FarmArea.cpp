@@ -63,7 +63,8 @@ void BuildFarmArea(SceneContext& ctx) {
       {15, 0, 23},  {22, 0, 26},  {-25, 0, 12},   {-24, 0, 0},    {-26, 0, -11}, {25, 0, 14},
       {24, 0, -2},  {26, 0, -14}, {-23, 0, -22},  {23, 0, -24},   {4, 0, 3},     {9, 0, -15}};
   float yaw = 0.f;
-  for (const nf::Vec3& p : trees) Prop(s, "Tree", "tree", at, p, yaw += 47.f, 2.4f);
+  for (const nf::Vec3& p : trees)
+    Shaded(s, Prop(s, "Tree", "tree", at, p, yaw += 47.f, 2.4f), 1.3f);
   Prop(s, "Bush", "bush", at, nf::Vec3(-17, 0, 15), 0, 1.6f);
   Prop(s, "Bush", "bush", at, nf::Vec3(1.5f, 0, -6), 60, 1.8f);
   Prop(s, "Bush", "bush", at, nf::Vec3(-17.5f, 0, -8), 120, 1.5f);

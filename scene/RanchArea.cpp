@@ -64,7 +64,8 @@ void BuildRanchArea(SceneContext& ctx) {
                             {12, 0, 21},  {-21, 0, 4},   {-21, 0, -8}, {21, 0, 3},
                             {21, 0, -10}, {-21, 0, -17}, {21, 0, -18}};
   float yaw = 0.f;
-  for (const nf::Vec3& p : trees) Prop(s, "Tree", "tree", at, p, yaw += 53.f, 2.4f);
+  for (const nf::Vec3& p : trees)
+    Shaded(s, Prop(s, "Tree", "tree", at, p, yaw += 53.f, 2.4f), 1.3f);
   Prop(s, "Rock", "rock", at, nf::Vec3(0, 0, -21), 0, 1.6f);
   Prop(s, "Bush", "bush", at, nf::Vec3(-9, 0, 17), 40, 1.6f);
 

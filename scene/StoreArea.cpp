@@ -52,8 +52,8 @@ void BuildStoreArea(SceneContext& ctx) {
     Prop(s, "Lantern", "lantern", at, nf::Vec3(x, 0, -14.f), 0, 1.4f);
     Prop(s, "Lantern", "lantern", at, nf::Vec3(x + 3.f, 0, 16.f), 0, 1.4f);
   }
-  Prop(s, "Tree", "tree", at, nf::Vec3(-10, 0, 15), 30, 2.2f);
-  Prop(s, "Tree", "tree", at, nf::Vec3(10, 0, 15), 100, 2.2f);
+  Shaded(s, Prop(s, "Tree", "tree", at, nf::Vec3(-10, 0, 15), 30, 2.2f), 1.3f);
+  Shaded(s, Prop(s, "Tree", "tree", at, nf::Vec3(10, 0, 15), 100, 2.2f), 1.3f);
   Prop(s, "Bush", "bush", at, nf::Vec3(-8, 0, -16), 0, 1.6f);
   Prop(s, "Bush", "bush", at, nf::Vec3(7, 0, -17), 70, 1.6f);
 

@@ -46,7 +46,7 @@ void main() {
   n *= sign(dot(a, cross(b, c)));
   float diffuse = max(dot(normalize(n), uToLight), 0.0);
   vColor = aColor.rgb * aTint.rgb * (uAmbient + uLight * diffuse);
-  vAlpha = aTint.a;
+  vAlpha = aColor.a * aTint.a;
   gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
 }
 )";
@@ -83,8 +83,6 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 // Shines down from behind the viewer's left shoulder when a scene has no light.
 const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.35f, -1.f, 0.55f));
 const Color kDefaultSky{0.62f, 0.82f, 0.93f, 1.f};
-
-uint8_t ToByte(float c) { return static_cast<uint8_t>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
 
 Vec3 Rgb(const Color& c, float scale = 1.f) { return Vec3(c.r, c.g, c.b) * scale; }
 
@@ -188,6 +186,7 @@ GlRenderer::GpuModel& GlRenderer::Upload(const Model& model) {
     glGenBuffers(1, &gpu.ibo);
   }
   gpu.revision = model.revision;
+  gpu.translucent = model.translucent;
   gpu.indexCount = static_cast<int>(model.mesh.indices.size());
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -337,16 +336,29 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
     ++stats_.meshDrawCalls;
     stats_.triangles += static_cast<long>(gpu.indexCount / 3) * static_cast<long>(count);
   };
-  for (auto& [model, gpu] : gpuModels_)
-    for (int mirrored = 0; mirrored < 2; ++mirrored)
-      if (const size_t count = gpu.instances[mirrored].size()) {
-        draw(gpu, mirrored, count);
-        first += count;
-      }
-  // Its nearest faces only: their depth first, then their colour over the scene.
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthFunc(GL_LEQUAL);
+  // The solid models, then the translucent ones (soft shadows) over them without writing depth,
+  // each still one call for all its instances.
+  for (const bool translucent : {false, true}) {
+    if (translucent) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthFunc(GL_LEQUAL);
+      glDepthMask(GL_FALSE);
+    }
+    size_t at = 0;
+    for (auto& [model, gpu] : gpuModels_)
+      for (int mirrored = 0; mirrored < 2; ++mirrored)
+        if (const size_t count = gpu.instances[mirrored].size()) {
+          if (gpu.translucent == translucent) {
+            first = at;
+            draw(gpu, mirrored, count);
+          }
+          at += count;
+        }
+    first = at;
+  }
+  glDepthMask(GL_TRUE);
+  // A faded model's nearest faces only: their depth first, then their colour over the scene.
   for (const Faded& f : faded_) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     draw(*f.gpu, f.mirrored, 1);

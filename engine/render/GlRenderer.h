@@ -47,6 +47,7 @@ class GlRenderer : public Renderer {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
     unsigned revision = 0;
+    bool translucent = false;
     // This frame's instances; mirrored ones (negative determinant) wind the other way.
     std::vector<Instance> instances[2];
   };

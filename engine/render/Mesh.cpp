@@ -3,9 +3,15 @@
 #include <algorithm>
 
 namespace nf {
-namespace {
+
 uint8_t ToByte(float c) { return static_cast<uint8_t>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
-}  // namespace
+
+void MeshVertex::SetColour(const Color& c) {
+  r = ToByte(c.r);
+  g = ToByte(c.g);
+  b = ToByte(c.b);
+  a = ToByte(c.a);
+}
 
 void Mesh::AddFace(std::span<const Vec3> corners, const Color& color) {
   if (corners.size() < 3) return;

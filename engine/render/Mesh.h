@@ -9,10 +9,15 @@
 
 namespace nf {
 
+// A colour channel from 0 to 1 as the byte a vertex or an instance carries.
+uint8_t ToByte(float c);
+
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
   uint8_t r, g, b, a;
+
+  void SetColour(const Color& c);
 };
 
 class Mesh {

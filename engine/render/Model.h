@@ -14,9 +14,12 @@ struct Model {
   // Bounding sphere in model space, for culling.
   Vec3 centre{0.f};
   float radius = 0.f;
+  // Some of its vertices are see-through (a soft shadow): drawn blended, after the solid ones.
+  bool translucent = false;
   // Moves on whenever the mesh is replaced.
   unsigned revision = 0;
 
+  // The bounds and whether it is translucent, from the mesh.
   void ComputeBounds();
 };
 

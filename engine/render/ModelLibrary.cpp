@@ -62,16 +62,17 @@ class PartReader {
     }
     return out;
   }
-  Color Colour() const {
-    if (!part_.contains("color")) return {};
-    const json& v = part_["color"];
+  Color Colour(const char* key = "color") const {
+    if (!part_.contains(key)) return {};
+    const json& v = part_[key];
     const std::string s = v.is_string() ? v.get<std::string>() : "";
     const bool hex = s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || !hex)
-      Fail("color must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+      Fail(std::string(key) + " must be \"#RRGGBB\" or \"#RRGGBBAA\"");
     const auto byte = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.f; };
     return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.f};
   }
+  bool Has(const char* key) const { return part_.contains(key); }
   [[noreturn]] void Fail(const std::string& what) const { throw Invalid(where_ + ": " + what); }
 
  private:
@@ -121,6 +122,11 @@ Mesh BuildPrimitive(PartReader& r, const std::string& kind) {
     r.Allow({"radius", "thickness", "sides", "segments"});
     return Primitives::Ring(r.Positive("radius", 0.5f), r.Positive("thickness", 0.1f),
                             r.Count("sides", 6, 3, 64), r.Count("segments", 16, 3, 128), c);
+  }
+  if (kind == "disc") {
+    r.Allow({"radius", "sides", "edgeColor"});
+    return Primitives::Disc(r.Positive("radius", 0.5f), r.Count("sides", 16, 3, 64), c,
+                            r.Has("edgeColor") ? r.Colour("edgeColor") : c);
   }
   r.Fail("unknown primitive \"" + kind + "\"");
 }

@@ -6,7 +6,9 @@
 //                  "rotation": [0, 45, 0], "scale": [1, 1, 1], "color": "#C8874A" } ] }
 // primitive: box | prism (size [x, y, z]), plane (size [x, z]), cylinder | cone | capsule
 // (radius, height, sides), sphere (radius, sides), icosphere (radius, detail),
-// ring (radius, thickness, sides, segments). rotation is Euler degrees; colour "#RRGGBB" or
+// ring (radius, thickness, sides, segments), disc (radius, sides, edgeColor: flat, facing up, its
+// colour running from color in the middle to edgeColor at the rim). rotation is Euler degrees;
+// colour "#RRGGBB" or
 // "#RRGGBBAA". A model stands on y = 0 and faces +z, its forward. A file that cannot be read or
 // fails validation logs one line and yields the placeholder, so a bad asset shows on screen instead
 // of stopping the game.

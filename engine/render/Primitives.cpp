@@ -103,6 +103,18 @@ Mesh Primitives::Plane(float width, float depth, const Color& color) {
   return mesh;
 }
 
+Mesh Primitives::Disc(float radius, int sides, const Color& centre, const Color& edge) {
+  sides = std::clamp(sides, 3, 64);
+  Mesh mesh;
+  for (int i = 0; i < sides; ++i)
+    AddOutward(mesh,
+               {Vec3(0.f), OnCircle(radius, 0.f, i, sides), OnCircle(radius, 0.f, i + 1, sides)},
+               edge, {0.f, -1.f, 0.f});
+  for (MeshVertex& v : mesh.vertices)
+    if (v.position == Vec3(0.f)) v.SetColour(centre);
+  return mesh;
+}
+
 Mesh Primitives::Cylinder(float radius, float height, int sides, const Color& color) {
   return Lathe({{radius, -height * 0.5f}, {radius, height * 0.5f}}, sides, color);
 }

@@ -23,6 +23,9 @@ class Primitives {
   static Mesh Capsule(float radius, float height, int sides, const Color& color);
   // A torus lying in the xz plane: `radius` to the tube's centre, `thickness` across the tube.
   static Mesh Ring(float radius, float thickness, int sides, int segments, const Color& color);
+  // A flat disc facing up whose colour runs from `centre` in the middle to `edge` at the rim: with
+  // a clear edge, a soft shadow.
+  static Mesh Disc(float radius, int sides, const Color& centre, const Color& edge);
 };
 
 }  // namespace nf

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kModelScale = 1.7f;
+constexpr float kShadow = 1.3f;
 
 }  // namespace
 
@@ -29,6 +30,8 @@ WalkerBody BuildWalkerBody(nf::Scene& s, const std::string& name, nf::Transform&
   rig.isKinematic = true;
   rig.useGravity = false;
   root.AddComponent<nf::SphereCollider>(nf::Vec3(0, 0.6f, 0), 0.5f);
+  // A soft shadow at his feet, which stays flat on the ground whichever way he faces.
+  Part(s, "shadow", root.transform(), nf::Vec3(0, 0.06f, 0), "shadow_blob", kShadow);
   // The model turns to face the walk; the root, which the camera follows, never turns.
   nf::GameObject& model = Part(s, "animator", root.transform(), nf::Vec3(0.f), {}, kModelScale);
   model.transform().localRotation = nf::EulerDegrees(0, 180, 0);

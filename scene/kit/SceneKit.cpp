@@ -25,6 +25,11 @@ nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& m
   return o;
 }
 
+nf::GameObject& Shaded(nf::Scene& s, nf::GameObject& prop, float diameter) {
+  Prop(s, "shadow", "shadow_blob", prop.transform(), nf::Vec3(0, 0.03f, 0), 0.f, diameter);
+  return prop;
+}
+
 void Solid(nf::Scene& s, nf::GameObject& prop, nf::Vec2 footprint, float height, nf::Vec2 centre) {
   // Its own object, so the prop keeps its tag. A trigger: bodies (dropped coins, toppings) fall
   // as they did; only the walkers and the camera's fade read it. From a unit under the ground,

@@ -25,6 +25,8 @@ nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& m
 // (it turns and scales with the prop).
 void Solid(nf::Scene& s, nf::GameObject& prop, nf::Vec2 footprint, float height,
            nf::Vec2 centre = nf::Vec2(0.f));
+// A soft round shadow on the ground under `prop`, `diameter` across in the prop's own units.
+nf::GameObject& Shaded(nf::Scene& s, nf::GameObject& prop, float diameter);
 // A flat slab whose top lies at y = 0 (local), tinted; tagged "Ground" with its volume when
 // `walkable`.
 nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,

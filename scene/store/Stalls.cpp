@@ -28,6 +28,8 @@ namespace {
 constexpr int kStalls = 13;
 // Customers stand this tall; their looks are made at 1 and worn at TheCustomer::kLookScale.
 constexpr float kCustomerSize = 1.5f;
+// The soft shadow at a customer's feet, in the look's units.
+constexpr float kShadow = 0.75f;
 constexpr float kStallScale = 1.15f;
 // Models 1 to 5: the counter's width, which the walker goes round with the keeper behind it, the
 // awning's height and the top of the sign over it.
@@ -102,6 +104,7 @@ nf::GameObject& BuildLook(nf::Scene& s, nf::Transform* parent, int n) {
   root.SetActive(false);
   nf::GameObject& model = s.CreateObject("model", &root.transform());
   model.transform().localScale = nf::Vec3(kCustomerSize / TheCustomer::kLookScale);
+  Prop(s, "shadow", "shadow_blob", model.transform(), nf::Vec3(0, 0.04f, 0), 0, kShadow);
   nf::GameObject& body = s.CreateObject("body", &model.transform());
   nf::Transform& b = body.transform();
   Prop(s, "legs", "store_customer_legs", b, nf::Vec3(0.f));
@@ -120,6 +123,7 @@ void BuildKeeper(nf::Scene& s, nf::Transform& parent, TheStore& stall) {
   nf::GameObject& o = s.CreateObject("staffStore", &parent);
   o.transform().localPosition = nf::Vec3(0, 0, 1.0f);
   o.transform().localRotation = nf::EulerDegrees(0, 180, 0);
+  Prop(s, "shadow", "shadow_blob", o.transform(), nf::Vec3(0, 0.06f, 0), 0, 1.1f);
   auto& keeper = o.AddComponent<StaffStore>();
   for (size_t i = 0; i < kKeeperBodies.size(); ++i) {
     keeper.BodyList.emplace_back(&Prop(s, "BodyList[" + std::to_string(i) + "]",
