@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<uint32_t, 6> kColours = {0xFF5A4E, 0xFFD34D, 0x5BC0EB,
                                               0x7BD67A, 0xF58AC0, 0xFFFFFF};
 // The scraps start small, open out, and shrink away over the last third.
-constexpr float kScale = 1.6f;
+constexpr float kScale = 2.4f;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void Celebration::Awake() {
         "confetti", nf::Hex(kColours[static_cast<size_t>(i) % kColours.size()]));
     piece.transform().localScale = nf::Vec3(0.f);
     const float around = random.Range(0.f, 6.2832f);
-    const float out = random.Range(1.5f, 4.f);
+    const float out = random.Range(2.f, 5.f);
     pieces_.push_back(
         {nf::Vec3(std::cos(around) * out, random.Range(6.f, 10.f), std::sin(around) * out),
          nf::Vec3(random.Range(-540.f, 540.f), random.Range(-540.f, 540.f),

@@ -13,7 +13,7 @@ class Scene;
 
 class Celebration : public nf::Behaviour {
  public:
-  static constexpr int kPieces = 18;
+  static constexpr int kPieces = 30;
   static constexpr float kSeconds = 1.2f;
   static constexpr float kGravity = -16.f;
 

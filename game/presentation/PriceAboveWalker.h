@@ -12,7 +12,7 @@ class PriceAboveWalker : public nf::Behaviour {
  public:
   // How near the spot's middle he stands to be on it, and how high the label floats then.
   static constexpr float kOnSpot = 1.6f;
-  static constexpr float kRaise = 3.5f;
+  static constexpr float kRaise = 4.5f;
   static constexpr float kRaisedScale = 1.8f;
   // Of the way up (or down), per second.
   static constexpr float kRate = 8.f;

@@ -1,6 +1,6 @@
 // Buildings in the built scene, as the player meets them: the farmer walks round the barn
 // rather than through it, the street's walker round a bought stall, and a building between the
-// camera and the farmer fades while he is behind it.
+// camera and the farmer fades while he is behind it; what is bought is celebrated.
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +8,7 @@
 #include "game/characters/Player.h"
 #include "game/core/StoreData.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/Celebration.h"
 #include "game/presentation/PriceAboveWalker.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/TheSecurity.h"
@@ -159,6 +160,30 @@ TEST_F(BuildingsTest, ThePriceToPayFloatsOverTheWalkersHeadWhileHeStandsOnItsSpo
   Walk({0, 80}, 0.6f);
   RunSeconds(0.5f);
   EXPECT_NEAR(label->position().y, onTheGround, 1e-4f);
+}
+
+TEST_F(BuildingsTest, ABoughtStallThrowsABurstOfConfettiThatIsSoonGone) {
+  UserData::StoreUnlockedId = 1;
+  UserData::SaveStore(0, StoreData{.storeStatus = 1, .storeLevel = 1, .speedLevel = 1});
+  UserData::Coins = 5000;
+  Launch();
+  ASSERT_TRUE(Press("ListButton[3]"));
+  RunSeconds(1.f);
+  PlayerStore& walker = *Object("PlayerStore").GetComponent<PlayerStore>();
+  nf::Transform& stall = Object("TheStore[1]").transform();
+  Place(walker, stall.position() + nf::Vec3(0, 0, -4));
+  EXPECT_EQ(scene->Find("Celebration"), nullptr);
+  Walk({0, -80}, 0.65f);
+  const auto bought = [] { return UserData::LoadStore(1)->storeStatus == 1; };
+  for (int frame = 0; frame < 600 && !bought(); ++frame) Run(1);
+  ASSERT_TRUE(bought());
+
+  nf::GameObject* burst = scene->Find("Celebration");
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->transform().children().size(), static_cast<size_t>(Celebration::kPieces));
+  EXPECT_LT(glm::distance(burst->transform().position(), stall.position()), 1.f);
+  RunSeconds(Celebration::kSeconds + 0.1f);
+  EXPECT_EQ(scene->Find("Celebration"), nullptr);
 }
 
 TEST_F(BuildingsTest, AThiefRunsRoundTheStallsBetweenTheStreetsEndAndHisCounter) {
