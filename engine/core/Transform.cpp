@@ -69,6 +69,21 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   owner_.OnParentChanged();
 }
 
+uint64_t Transform::LastChange(TransformWatch& watch) const {
+  if (seen_.look == watch.look) return seen_.chainChange;
+  seen_.look = watch.look;
+  if (localPosition != seen_.localPosition || localRotation != seen_.localRotation ||
+      localScale != seen_.localScale || parent_ != seen_.parent) {
+    seen_.localPosition = localPosition;
+    seen_.localRotation = localRotation;
+    seen_.localScale = localScale;
+    seen_.parent = parent_;
+    seen_.change = ++watch.changes;
+  }
+  seen_.chainChange = parent_ ? std::max(seen_.change, parent_->LastChange(watch)) : seen_.change;
+  return seen_.chainChange;
+}
+
 Transform* Transform::Find(const std::string& name) const {
   for (Transform* c : children_) {
     if (c->owner_.name == name) return c;

@@ -1,5 +1,11 @@
 #pragma once
 // Position, rotation (quaternion) and scale of a scene object, local to its parent.
+//
+// The local values are plain fields that game code writes freely, so a change is found by
+// looking, not announced: an observer of many transforms (the physics' volumes) keeps a
+// TransformWatch and asks LastChange, which compares each transform with what it was at the
+// watch's previous look once per look, however many volumes share it as an ancestor.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +14,13 @@
 namespace nf {
 
 class GameObject;
+
+// One observer's numbering of looks and of the changes they found. Between two looks (begin one
+// with ++look) nothing the observer looks at may be written.
+struct TransformWatch {
+  uint64_t look = 0;
+  uint64_t changes = 0;  // the number of the last change found
+};
 
 class Transform {
  public:
@@ -54,11 +67,26 @@ class Transform {
   void SetAsLastSibling();
   void SetAsFirstSibling();
 
+  // The number of the last change to this transform's local values or parent, or to any
+  // ancestor's, that the watch has found (0: none since it was made). One watch per transform.
+  uint64_t LastChange(TransformWatch& watch) const;
+
  private:
   friend class GameObject;
+  // What the watch saw at the last look that found this transform changed.
+  struct Seen {
+    Vec3 localPosition{0.f};
+    Quat localRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 localScale{1.f};
+    const Transform* parent = nullptr;
+    uint64_t look = 0;
+    uint64_t change = 0;       // of this transform
+    uint64_t chainChange = 0;  // of this transform and its ancestors
+  };
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Seen seen_;
 };
 
 }  // namespace nf

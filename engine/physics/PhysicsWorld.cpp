@@ -98,6 +98,7 @@ void PhysicsWorld::Add(Collider& c) {
   v.proxy = queryTree_->createProxy(btVector3(0, 0, 0), btVector3(0, 0, 0), shapeType, &c,
                                     btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
                                     nullptr);
+  ++watch_.look;
   Resync(v);
   if (v.body) v.body->shapeDirty_ = true;
   hot_.push_back(&c);  // a new volume is usually placed right after it is made
@@ -119,16 +120,18 @@ void PhysicsWorld::Remove(Collider& c) {
   c.volumeIndex_ = -1;
 }
 
-bool PhysicsWorld::Changed(const Volume& v) const {
+bool PhysicsWorld::Changed(Volume& v) {
   const Collider& c = *v.collider;
   if (c.center != v.localCenter || c.isTrigger != v.trigger || c.LocalHalfExtents() != v.localHalf)
     return true;
+  if (c.transform().LastChange(watch_) <= v.seenChange) return false;
   for (const Link& l : v.chain) {
     const Transform& t = *l.transform;
     if (t.localPosition != l.localPosition || t.localRotation != l.localRotation ||
         t.localScale != l.localScale || t.parent() != l.parent)
       return true;
   }
+  v.seenChange = watch_.changes;  // moved and came back
   return false;
 }
 
@@ -136,6 +139,8 @@ void PhysicsWorld::Resync(Volume& v) {
   const Collider& c = *v.collider;
   const Transform& t = c.transform();
   const bool fresh = v.chain.empty();
+  t.LastChange(watch_);
+  v.seenChange = watch_.changes;
   v.chain.clear();
   for (const Transform* p = &t; p; p = p->parent())
     v.chain.push_back({p, p->parent(), p->localPosition, p->localRotation, p->localScale});
@@ -204,6 +209,7 @@ void PhysicsWorld::RemoveSimObject(Volume& v) {
 
 void PhysicsWorld::SyncTransforms() {
   const long now = scene_.clock.frameCount;
+  ++watch_.look;
   hot_.clear();
   for (Volume& v : volumes_) {
     if (Changed(v)) Resync(v);
@@ -217,6 +223,7 @@ void PhysicsWorld::SyncForQuery() {
     SyncTransforms();
     return;
   }
+  ++watch_.look;
   for (Collider* c : hot_) {
     Volume& v = volumes_[static_cast<size_t>(c->volumeIndex_)];
     if (Changed(v)) Resync(v);

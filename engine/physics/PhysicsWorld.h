@@ -98,6 +98,9 @@ class PhysicsWorld : public SceneService {
     Vec3 scale{1.f};
     Vec3 half{0.f};
     long movedFrame = 0;
+    // The watch's change count when the chain was last seen as above: a chain whose
+    // LastChange is no later has not moved.
+    uint64_t seenChange = 0;
   };
 
   uint64_t NextSerial() { return nextSerial_++; }
@@ -110,7 +113,8 @@ class PhysicsWorld : public SceneService {
 
   // Before a query: all volumes on the frame's first, the recently moved ones after that.
   void SyncForQuery();
-  bool Changed(const Volume& v) const;
+  // Called within a look of watch_.
+  bool Changed(Volume& v);
   void Resync(Volume& v);
   // Gives a volume its simulation object, or takes it away when a body owns the volume.
   void RefreshSimObject(Volume& v);
@@ -138,6 +142,7 @@ class PhysicsWorld : public SceneService {
 
   Scene& scene_;
   std::vector<Volume> volumes_;
+  TransformWatch watch_;
   std::vector<Collider*> hot_;  // moved within kHotFrames at the last full check
   long checkedFrame_ = -1;      // frame of the last full check
   std::vector<Rigidbody*> bodies_;
