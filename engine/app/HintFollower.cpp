@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Scene.h"
@@ -46,6 +47,38 @@ std::string Face(const Hint& h) {
   return h.marker->gameObject().name + " " + h.target->name + " " +
          (sprite ? sprite->spriteName : "");
 }
+
+// A walker who runs into a wall on his way goes round it as a player would: when he has come no
+// nearer for a while, a sidestep to one side, then a longer one to the other, and so on, each
+// followed by the straight way again, until it opens.
+class Detour {
+ public:
+  // Which way to steer now toward a spot `gap` (screen pixels, not zero) away.
+  Vec2 Heading(Vec2 gap) {
+    const float length = glm::length(gap);
+    if (left_ > 0) {
+      if (--left_ == 0) best_ = length;
+      return way_;
+    }
+    if (length < best_ - 1.f) {
+      best_ = length;
+      stuck_ = 0;
+    } else if (++stuck_ >= kStuck) {
+      stuck_ = 0;
+      ++tries_;
+      way_ = Vec2(-gap.y, gap.x) / length * (tries_ % 2 ? 1.f : -1.f);
+      left_ = kSidestep * tries_;
+      return way_;
+    }
+    return gap / length;
+  }
+
+ private:
+  static constexpr int kStuck = 30, kSidestep = 30;
+  float best_ = std::numeric_limits<float>::max();
+  int stuck_ = 0, tries_ = 0, left_ = 0;
+  Vec2 way_{0.f};
+};
 
 }  // namespace
 
@@ -113,25 +146,30 @@ bool HintFollower::Follow(int frames) {
   for (; f < frames && names().empty(); ++f) runFrames_(1);
   const auto start = names();
   if (start.empty()) return false;
-  // A drag steers from where the finger went down, as a player's thumb does in the lower middle
-  // of the screen; on the spot the walker stands still (a price spot wants him still), and when
+  // A walker goes the way the finger moves over the ground, so the thumb swipes toward the spot
+  // from the lower middle of the screen, a stroke at a time; a finger held still would steer by
+  // the ground sliding under it as the camera follows, and send a walker who slid along a wall
+  // on along it. On the spot the walker stands still (a price spot wants him still), and when
   // nothing comes of it goes on to the next spot pointed at, or over the last one and back.
   const Vec2 thumb(Screen::Width() * 0.5f, Screen::Height() * 0.625f);
-  constexpr float kReach = 60.f, kArrived = 24.f;
+  constexpr float kStroke = 160.f, kStride = 8.f, kArrived = 24.f;
   constexpr int kStand = 120;
   std::string tapped;
   constexpr int kPass = 30;
   std::vector<GameObject*> reached;
   int stood = 0, passing = 0;
   Vec2 heading(0.f, -1.f);
+  GameObject* goal = nullptr;
+  Detour detour;
   const auto steer = [&](Vec2 way) {
+    if (down_ && glm::length(at_ - thumb) > kStroke) Lift();
     if (!down_) {
       at_ = thumb;
       input.Queue({TouchEvent::Type::Down, thumb});
       runFrames_(1);
       down_ = true;
     }
-    at_ = thumb + way * kReach;
+    at_ += way * kStride;
     input.Queue({TouchEvent::Type::Move, at_});
   };
   for (const int begun = f; f < frames; ++f) {
@@ -174,7 +212,9 @@ bool HintFollower::Follow(int frames) {
         }
       } else {
         stood = 0;
-        heading = gap / length;
+        if (walk->target != goal) detour = {};
+        goal = walk->target;
+        heading = detour.Heading(gap);
         steer(heading);
       }
     } else if (!reached.empty()) {

@@ -37,9 +37,9 @@ class HintFollower {
       : scene_(scene), runFrames_(std::move(runFrames)) {}
 
   // Up to `frames` frames of doing what the hints ask: tap the hinted button (held as long as the
-  // hint asks; again whenever it shows another face), steer a held finger toward the hinted spot
-  // and stand on it once there (going on to the next spot pointed at when nothing comes of it,
-  // or over the last one and back).
+  // hint asks; again whenever it shows another face), swipe the walker toward the hinted spot
+  // (round a wall in the way) and stand on it once there (going on to the next spot pointed at
+  // when nothing comes of it, or over the last one and back).
   // While no hint shows it waits for one. Returns once the set of hints changes, or false when
   // no hint showed at all.
   bool Follow(int frames);

@@ -4,19 +4,23 @@
 #include "game/bar/BarLook.h"
 #include "game/bar/Brothery.h"
 #include "game/core/Define.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/presentation/AudioName.h"
 #include "game/presentation/SEManager.h"
 
 namespace {
-constexpr int kTutorialStep = 1;
+constexpr int kTutorialStep = BarTutorialStep::Soup;
 // Where the ladle pours: over the bowl.
 const nf::Vec3 kOverBowl(0.25f, 4.f, 5.f);
 }  // namespace
 
 void Step1::OnEnable() {
   if (customerGroup) BarLook::PlaceUnder(*customerGroup, gameObject(), nf::Vec3(0.f), 1.f);
-  const bool guided = UserData::TutorialBarIndex == kTutorialStep;
+  // A first bowl begun again (the game was closed during it) points at the steps it had passed
+  // as well: they come round again, and only the step the index holds moves it on.
+  const bool guided = UserData::TutorialBarIndex >= kTutorialStep &&
+                      UserData::TutorialBarIndex < BarTutorialStep::Finished;
   const int wanted = Brothery::Instance() ? Brothery::Instance()->SoupWantId : -1;
   for (size_t i = 0; i < HandTutorialList.size(); ++i)
     nf::SetActive(HandTutorialList[i], guided && static_cast<int>(i) == wanted);

@@ -1,6 +1,6 @@
 #pragma once
-// The main tutorial's steps, as the saved TutorialIndex counts them: each is named after what the
-// player is asked to do while the index holds it (Finished: no more hints).
+// The tutorials' steps, as the saved TutorialIndex and TutorialBarIndex count them: each is named
+// after what the player is asked to do while the index holds it (Finished: no more hints).
 namespace TutorialStep {
 inline constexpr int BuyField = 1;         // farm: buy the wheat field
 inline constexpr int HarvestWheat = 2;     // carry more than 35 wheat
@@ -15,3 +15,12 @@ inline constexpr int CollectTakings = 10;  // collect a stall's takings
 inline constexpr int UseBarnWindow = 11;   // farm: press a button of the barn window
 inline constexpr int Finished = 12;
 }  // namespace TutorialStep
+
+// The first bowl in the noodle bar.
+namespace BarTutorialStep {
+inline constexpr int Soup = 1;      // choose the wanted soup
+inline constexpr int Size = 2;      // choose the wanted portion
+inline constexpr int Toppings = 3;  // put a topping in the bowl
+inline constexpr int Decor = 4;     // pick the wanted bottle
+inline constexpr int Finished = 5;
+}  // namespace BarTutorialStep

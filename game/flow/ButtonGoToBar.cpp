@@ -3,12 +3,19 @@
 #include <cmath>
 
 #include "engine/ui/Label.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "game/flow/GameManager.h"
 #include "game/rewards/PopupViewAds.h"
 
 void ButtonGoToBar::Start() {
   lastFeedTime = UserData::LoadTimeOfKey(KeyBonusGame);
+  // A game closed during the first bowl offers the first visit again: else the rest of the bowl's
+  // hints would wait behind the half-hour countdown, with nothing pointing at the button.
+  const int bowl = UserData::TutorialBarIndex;
+  if (UserData::IsBarTutorial == 0 && bowl > BarTutorialStep::Soup &&
+      bowl < BarTutorialStep::Finished)
+    UserData::IsBarTutorial = 1;
   if (UserData::IsBarTutorial == 1) {
     isWaitingDone = true;
     SetActive(timeGroup, false);

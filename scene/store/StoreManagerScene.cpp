@@ -315,7 +315,12 @@ void PointStoreTutorial(nf::GameObject& firstStall, nf::GameObject& secondStall,
   nf::Scene& s = firstStall.scene();
   auto* walker = s.FindObjectOfType<PlayerStore>(true);
   if (!walker) return;
-  walker->TargetTutorial = {&firstStall, &secondStall, &firstCoins};
+  // Before the first stall's counter, where the walker both pays for it (within reach of its
+  // price spot) and, once it is built, stands for its upgrade popup: the stall's middle is then
+  // inside its walls, and a walker sent there stops at a side out of the stall's reach.
+  nf::GameObject& counter = s.CreateObject("counterFront", &firstStall.transform());
+  counter.transform().localPosition = Vec3(0, 0, -1.1f);
+  walker->TargetTutorial = {&counter, &secondStall, &firstCoins};
   if (nf::GameObject* over = walker->Arrow3D.Get()) {
     over->transform().SetParent(&firstStall.transform(), false);
     over->transform().localPosition = Vec3(0, 5, 0);

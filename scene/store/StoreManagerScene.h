@@ -12,7 +12,7 @@ class Transform;
 // list when there is an area manager.
 void BuildStoreManager(nf::Scene& scene, nf::Transform& storeRoot, nf::Transform& hudCanvas);
 
-// Points the walker's tutorial at the first stall (buy, then upgrade), the second (locked) and
-// the first stall's counter coins, and hangs the floating arrows over them.
+// Points the walker's tutorial at the front of the first stall (buy, then upgrade), the second
+// (locked) and the first stall's counter coins, and hangs the floating arrows over them.
 void PointStoreTutorial(nf::GameObject& firstStall, nf::GameObject& secondStall,
                         nf::GameObject& firstCoins);

@@ -183,7 +183,10 @@ TEST_F(PlayerStoreTest, TheTutorialArrowsPointAtEachStepsTarget) {
   EXPECT_TRUE(Shown("ArrowTut"));
   EXPECT_TRUE(Shown("Arrow3D"));
   nf::Transform& arrow = walker->ArrowTut->transform();
-  EXPECT_NEAR(arrow.localScale.z, -10.f / 5.f, 0.05f);
+  // Before the first stall's counter, on the walker's side of it.
+  const nf::Vec3 counter = Object("counterFront").transform().position();
+  EXPECT_LT(counter.z, first.transform().position().z);
+  EXPECT_NEAR(arrow.localScale.z, -glm::distance(arrow.position(), counter) / 5.f, 0.05f);
 
   UserData::TutorialIndex = 9;
   Run(1);

@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/HintMarker.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/TutorialStep.h"
 #include "game/core/UserData.h"
 #include "tests/flow/GameSceneFixture.h"
 
@@ -47,8 +48,14 @@ class TutorialStepsTest : public flow::test::GameSceneFixture {
 };
 
 TEST_F(TutorialStepsTest, EachStepComesOnceInOrderIsSavedAtOnceAndSurvivesARestart) {
-  // Right after a restart at each step the game starts on, what the hints point at: the same
-  // as when the step began, where the farmer stands aside.
+  // Right after a restart at each step, what the hints point at on the farm, where the game
+  // starts: the same as when the step began, where the farmer stands aside; in the store's
+  // steps the way back to the store; in the first bowl's, the way back to the bar as at the
+  // first visit (with the barn's step waiting behind it).
+  const std::vector<std::string> toTheStore = {"handAtStore ListButton[3]"};
+  const std::vector<std::string> toTheBar = {
+      "handTut ButtonGoToBar", "barnArrow centerOfZoneSendToBarn",
+      "handAtBarnUpgrade storeOfFarmTrigger", "ArrowTut centerOfZoneSendToBarn"};
   const std::map<int, std::vector<std::string>> afterRestart = {
       {2, {"luaMiArrow TheLand", "ArrowTut LuaMi_0"}},
       {3, {"nhaMayArrow centerOfZoneSendToNhaMayMi", "ArrowTut centerOfZoneSendToNhaMayMi"}},
@@ -56,6 +63,10 @@ TEST_F(TutorialStepsTest, EachStepComesOnceInOrderIsSavedAtOnceAndSurvivesAResta
       {5, {"barnArrow centerOfZoneSendToBarn", "ArrowTut centerOfZoneSendToBarn"}},
       {6, {"handAtStore ListButton[3]"}},
       {7, {"handAtStore ListButton[3]"}},
+      {8, toTheStore},
+      {9, toTheStore},
+      {10, toTheStore},
+      {11, toTheBar},
   };
   Start();
   int step = UserData::TutorialIndex;
@@ -73,6 +84,11 @@ TEST_F(TutorialStepsTest, EachStepComesOnceInOrderIsSavedAtOnceAndSurvivesAResta
       Restart();
       EXPECT_EQ(UserData::TutorialIndex, now);
       EXPECT_EQ(Hints(), afterRestart.at(now)) << "step " << now;
+    }
+    if (barNow != barStep && barNow < BarTutorialStep::Finished) {
+      Restart();
+      EXPECT_EQ(UserData::TutorialBarIndex, barNow);
+      EXPECT_EQ(Hints(), toTheBar) << "bar step " << barNow;
     }
     step = now;
     barStep = barNow;
