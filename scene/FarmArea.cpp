@@ -110,9 +110,10 @@ void WireFarmArea(SceneContext& ctx) {
   nf::Handle<nf::GameObject>* markers[] = {&farmer->luaMiArrow, &farmer->nhaMayArrow,
                                            &farmer->nhaMayArrowVatMi, &farmer->barnArrow};
   const char* markerNames[] = {"luaMiArrow", "nhaMayArrow", "nhaMayArrowVatMi", "barnArrow"};
-  const auto marker = [&](const char* name, nf::GameObject& target) -> nf::GameObject& {
+  const auto marker = [&](const char* name, nf::GameObject& target,
+                          float above = 3.5f) -> nf::GameObject& {
     nf::GameObject& m = s.CreateObject(name, farm);
-    m.transform().SetPosition(target.transform().position() + nf::Vec3(0, 3.5f, 0));
+    m.transform().SetPosition(target.transform().position() + nf::Vec3(0, above, 0));
     m.AddComponent<nf::MeshRenderer>("walker_marker");
     nf::Tween::MoveLocal(m, m.transform().localPosition + nf::Vec3(0, 0.6f, 0), 0.5f)
         ->SetEase(nf::Ease::InOutSine)
@@ -123,10 +124,13 @@ void WireFarmArea(SceneContext& ctx) {
     m.SetActive(false);
     return m;
   };
+  // The barn's floats over its gable: at the drop zone's height it hid under the area buttons
+  // while the farmer came from the factory behind the barn.
+  const float above[] = {3.5f, 3.5f, 3.5f, 11.f};
   for (size_t i = 0; i < std::size(targets); ++i) {
     if (!targets[i]) continue;
     farmer->TargetTutorial.emplace_back(targets[i]);
-    *markers[i] = &marker(markerNames[i], *targets[i]);
+    *markers[i] = &marker(markerNames[i], *targets[i], above[i]);
   }
   // The field is worked plot by plot: its arrow points a newcomer at the next one.
   if (nf::GameObject* wheat = farmer->luaMiArrow.Get())
