@@ -1,21 +1,56 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace nf {
 
-Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-               glm::scale(Mat4(1.f), localScale);
-  return parent_ ? parent_->localToWorld() * local : local;
+namespace {
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Transform::World& Transform::CurrentWorld() const {
+  const World* up = parent_ ? &parent_->CurrentWorld() : nullptr;
+  const uint64_t parentVersion = up ? up->version : 0;
+  if (world_.made && world_.parentVersion == parentVersion &&
+      SameBits(world_.localPosition, localPosition) &&
+      SameBits(world_.localRotation, localRotation) && SameBits(world_.localScale, localScale))
+    return world_;
+  world_.localPosition = localPosition;
+  world_.localRotation = localRotation;
+  world_.localScale = localScale;
+  world_.parentVersion = parentVersion;
+  ++world_.version;
+  world_.made = true;
+  world_.inverseMade = false;
+  const Mat4 local = glm::translate(Mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+                     glm::scale(Mat4(1.f), localScale);
+  world_.matrix = up ? up->matrix * local : local;
+  world_.rotation = up ? up->rotation * localRotation : localRotation;
+  world_.lossyScale = up ? up->lossyScale * localScale : localScale;
+  return world_;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::localToWorld() const { return CurrentWorld().matrix; }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1.f)); }
+Mat4 Transform::worldToLocal() const {
+  const World& w = CurrentWorld();
+  if (!w.inverseMade) {
+    world_.inverse = glm::inverse(w.matrix);
+    world_.inverseMade = true;
+  }
+  return w.inverse;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+  return Vec3(CurrentWorld().matrix * Vec4(p, 1.f));
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
   return Vec3(worldToLocal() * Vec4(p, 1.f));
@@ -29,17 +64,13 @@ void Transform::SetPosition(const Vec3& world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+Quat Transform::rotation() const { return CurrentWorld().rotation; }
 
 void Transform::SetRotation(const Quat& world) {
   localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
-}
+Vec3 Transform::lossyScale() const { return CurrentWorld().lossyScale; }
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
   const Vec3 dir = target - position();
@@ -59,6 +90,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = newParent;
+  world_.made = false;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     SetPosition(worldPos);

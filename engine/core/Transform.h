@@ -2,7 +2,10 @@
 // Position, rotation (quaternion) and scale of a scene object, local to its parent.
 //
 // The local values are plain fields that game code writes freely, so a change is found by
-// looking, not announced: an observer of many transforms (the physics' volumes) keeps a
+// looking, not announced. The world values (matrix, rotation, lossy scale) are kept with the
+// local values they were made from and the parent's version they used: a query compares the
+// chain's local values bit for bit instead of multiplying it out again, and returns exactly
+// what the multiplication would. An observer of many transforms (the physics' volumes) keeps a
 // TransformWatch and asks LastChange, which compares each transform with what it was at the
 // watch's previous look once per look, however many volumes share it as an ancestor.
 #include <cstdint>
@@ -73,6 +76,21 @@ class Transform {
 
  private:
   friend class GameObject;
+  // The world values and what they were made from.
+  struct World {
+    Vec3 localPosition{0.f};
+    Quat localRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 localScale{1.f};
+    uint64_t parentVersion = 0;
+    uint64_t version = 0;  // counts the makings, so that children see a change
+    bool made = false;
+    bool inverseMade = false;
+    Mat4 matrix{1.f};
+    Mat4 inverse{1.f};
+    Quat rotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 lossyScale{1.f};
+  };
+  const World& CurrentWorld() const;
   // What the watch saw at the last look that found this transform changed.
   struct Seen {
     Vec3 localPosition{0.f};
@@ -86,6 +104,7 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable World world_;
   mutable Seen seen_;
 };
 
