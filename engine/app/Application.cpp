@@ -35,9 +35,6 @@
 namespace nf {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
 std::unique_ptr<KeyValueStore> OpenStore(const std::string& dir) {
   if (auto s = SqliteKeyValueStore::Open(dir)) return s;
   Log::Write("save store unavailable: this session's progress will not be kept");
@@ -91,6 +88,12 @@ Application::Application(Options options) : options_(std::move(options)) {
   if (steppedClock_) Clock::SetStepped(true);
   if (options_.headless) Clock::Set(*Clock::Parse(Clock::HeadlessStart));
   if (options_.clock) Clock::Set(*options_.clock);
+  // A replay is played in the window it was recorded in: its touches are that window's pixels.
+  if (replay_)
+    Screen::Reset();
+  else
+    Screen::Set(options_.width, options_.height);
+  Screen::SetSafeInsets(options_.safeArea);
   if (replay_) Clock::Set({replay_->utcTicks, replay_->zoneTicks});
   if (replay_) {
     // Never the player's own saved game, which the replay's would replace.
@@ -134,8 +137,8 @@ Renderer& Application::renderer() {
 
 bool Application::OpenWindow() {
   GlContextOptions o;
-  o.width = kWidth;
-  o.height = kHeight;
+  o.width = options_.width;
+  o.height = options_.height;
   gl_ = GlContext::Create(o);
   if (!gl_) return false;
   const auto size = gl_->DrawableSize();
@@ -149,13 +152,13 @@ bool Application::OpenWindow() {
 bool Application::OpenOffscreen() {
   if (gl_) return true;
   GlContextOptions o;
-  o.width = kWidth;
-  o.height = kHeight;
+  o.width = Screen::Width();
+  o.height = Screen::Height();
   o.offscreen = true;
   o.vsync = false;
   gl_ = GlContext::Create(o);
   if (!gl_) return false;
-  auto r = std::make_unique<GlRenderer>(gl_->dialect(), kWidth, kHeight);
+  auto r = std::make_unique<GlRenderer>(gl_->dialect(), o.width, o.height);
   if (!r->ok()) {
     gl_.reset();
     return false;
@@ -325,7 +328,7 @@ void Application::PumpEvents() {
   auto& input = scene_->Service<Input>();
   const float sx = static_cast<float>(Screen::Width());
   const float sy = static_cast<float>(Screen::Height());
-  int winW = kWidth, winH = kHeight;
+  int winW = Screen::Width(), winH = Screen::Height();
   if (gl_) SDL_GetWindowSize(gl_->window(), &winW, &winH);
   // Mouse coordinates are in window units; the drawable may be larger on high-density screens.
   const float mx = sx / static_cast<float>(std::max(1, winW));
@@ -356,10 +359,7 @@ void Application::PumpEvents() {
             break;
         }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && gl_) {
-          // Keep the window portrait: the width follows the height at 9:16.
-          const int h = e.window.data2;
-          const int w = h * kWidth / kHeight;
-          if (e.window.data1 != w) SDL_SetWindowSize(gl_->window(), w, h);
+          // Any portrait shape, from 3:4 to the tallest phone: the interface follows the window.
           const auto size = gl_->DrawableSize();
           Screen::Set(size.x, size.y);
           renderer().Resize(size.x, size.y);
@@ -391,7 +391,6 @@ void Application::PumpEvents() {
 }
 
 int Application::RunHeadless(Console& console, std::istream* script) {
-  Screen::Set(kWidth, kHeight);
   int code = 0;
   if (driver_) {
     code = driver_();
@@ -406,7 +405,6 @@ int Application::RunHeadless(Console& console, std::istream* script) {
 }
 
 int Application::RunReplay(Console& console) {
-  Screen::Set(kWidth, kHeight);
   auto& input = scene_->Service<Input>();
   std::ostringstream ignored;
   int64_t matched = 0;

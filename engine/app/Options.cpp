@@ -1,6 +1,7 @@
 #include "engine/app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -37,6 +38,50 @@ const CLI::Validator kClockTime(
     [](const std::string& v) {
       return Clock::Parse(v) ? std::string()
                              : "needs a time such as 2026-06-01T10:00:00+09:00, not " + v;
+    },
+    "");
+
+// N whole numbers from lo to hi, each but the last followed by `sep`.
+template <size_t N>
+std::optional<std::array<int, N>> ParseNumbers(const std::string& v, char sep, int lo, int hi) {
+  std::array<int, N> n{};
+  const char* p = v.data();
+  const char* end = p + v.size();
+  for (size_t i = 0; i < N; ++i) {
+    auto [q, ec] = std::from_chars(p, end, n[i]);
+    if (ec != std::errc() || n[i] < lo || n[i] > hi) return std::nullopt;
+    p = q;
+    if (i + 1 < N && (p == end || *p++ != sep)) return std::nullopt;
+  }
+  if (p != end) return std::nullopt;
+  return n;
+}
+
+// Four whole numbers of pixels, top, right, bottom and left, as a phone reports them.
+constexpr int kMaxInset = 1000;
+std::optional<SafeInsets> ParseInsets(const std::string& v) {
+  const auto n = ParseNumbers<4>(v, ',', 0, kMaxInset);
+  if (!n) return std::nullopt;
+  return SafeInsets{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
+}
+
+const CLI::Validator kInsets(
+    [](const std::string& v) {
+      return ParseInsets(v) ? std::string()
+                            : "needs four whole numbers of pixels from 0 to " +
+                                  std::to_string(kMaxInset) + " such as 44,0,34,0, not " + v;
+    },
+    "");
+
+// From a small phone's window to a large tablet's screen.
+constexpr int kMinSide = 200;
+constexpr int kMaxSide = 4096;
+const CLI::Validator kWindowSize(
+    [](const std::string& v) {
+      return ParseNumbers<2>(v, 'x', kMinSide, kMaxSide)
+                 ? std::string()
+                 : "needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinSide) + " to " +
+                       std::to_string(kMaxSide) + ", such as 540x1170, not " + v;
     },
     "");
 
@@ -140,6 +185,21 @@ void Declare(CLI::App& app, Options& o) {
          "start the device clock at TIME, e.g. 2026-06-01T10:00:00+09:00")
       ->type_name("TIME")
       ->check(kClockTime);
+  app.add_option_function<std::string>(
+         "--safe-area", [&o](const std::string& v) { o.safeArea = *ParseInsets(v); },
+         "keep the interface inside insets of T,R,B,L pixels, as a phone's notch would")
+      ->type_name("T,R,B,L")
+      ->check(kInsets);
+  app.add_option_function<std::string>(
+         "--size",
+         [&o](const std::string& v) {
+           const auto n = *ParseNumbers<2>(v, 'x', kMinSide, kMaxSide);
+           o.width = n[0];
+           o.height = n[1];
+         },
+         "the window's size in pixels (headless: the frame's), 540x960 if not given")
+      ->type_name("WxH")
+      ->check(kWindowSize);
   app.add_flag("--demo", o.demo, "the engine's demo scene instead of the game");
   app.add_option("--record", o.record,
                  "record the run's touches, steps and clock to FILE (with --replay: anew)")

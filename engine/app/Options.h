@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/device/Clock.h"
+#include "engine/device/Screen.h"
 
 namespace nf {
 
@@ -38,10 +39,13 @@ struct Options {
   long frames = -1;                     // run this many frames, then quit (-1: until closed)
   std::optional<Clock::Setting> clock;  // the device clock's start; headless has its own
   bool demo = false;                    // the engine's demo scene instead of the game
-  std::string record;                   // write the run's recording to this file
-  std::string replay;                   // play this recording back headless
-  int checkEvery = 0;                   // a state hash every N frames (0: only at the end)
-  bool stats = false;                   // print the frame's costs once a second
+  SafeInsets safeArea;                  // simulated status bar, notch and home indicator
+  int width = Screen::DefaultWidth;     // the window's (headless: the frame's) size in pixels
+  int height = Screen::DefaultHeight;
+  std::string record;  // write the run's recording to this file
+  std::string replay;  // play this recording back headless
+  int checkEvery = 0;  // a state hash every N frames (0: only at the end)
+  bool stats = false;  // print the frame's costs once a second
   // The autopilot plays a fresh game in place of the player, to a level or for a time.
   bool autoplay = false;
   int untilLevel = 14;

@@ -25,7 +25,7 @@ const RectTransform* RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::size() const {
-  if (gameObject().GetComponent<Canvas>()) return {Canvas::ReferenceWidth, Canvas::ReferenceHeight};
+  if (const auto* c = gameObject().GetComponent<Canvas>()) return c->size();
   const RectTransform* parent = ParentRect();
   const Vec2 parentSize = parent ? parent->size() : Vec2(0.f);
   return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;

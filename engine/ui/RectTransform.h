@@ -41,6 +41,8 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vec2 position);
   // Fills the parent's rect exactly: anchors at its corners, no margins, centred.
   void Stretch();
+  // Applies a change of rect while every widget of the subtree keeps its anchoredPosition.
+  void KeepingPositions(const std::function<void()>& change);
 
   Vec2 size() const;
   // In local space: min is -pivot * size.
@@ -59,9 +61,6 @@ class RectTransform : public Component {
  private:
   const RectTransform* ParentRect() const;
   Vec2 AnchorReference() const;
-  // Applies a change of rect while every widget of the subtree keeps its anchoredPosition.
-  void KeepingPositions(const std::function<void()>& change);
-
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};
   Vec2 pivot_{0.5f};

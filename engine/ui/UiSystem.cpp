@@ -63,6 +63,7 @@ void UiSystem::RunFrame(Scene&) {
 }
 
 void UiSystem::Layout() {
+  for (Canvas* c : scene_.FindObjectsOfType<Canvas>()) c->Refit();
   std::vector<Grid*> grids = scene_.FindObjectsOfType<Grid>();
   std::stable_sort(grids.begin(), grids.end(),
                    [](Grid* a, Grid* b) { return Depth(a->transform()) < Depth(b->transform()); });

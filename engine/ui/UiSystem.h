@@ -37,7 +37,8 @@ class UiSystem : public SceneService {
   Stage FrameStage() const override { return Stage::Input; }
   void RunFrame(Scene& scene) override;
 
-  // Positions the children of every active grid, parents before children.
+  // Refits every canvas to the window's shape, then positions the children of every active grid,
+  // parents before children.
   void Layout();
 
   // The topmost raycast-target widget under a window point (the Screen's current size).

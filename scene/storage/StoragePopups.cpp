@@ -52,6 +52,8 @@ UIBarnManager& BarnWindow(nf::Scene& s, nf::Transform& hud) {
       Window(s, "uIBarnManager", hud, "pop_upgrade_barn_2", 410, 450, Texts::BarnUpgradeTitle.Get(),
              ui, &UIBarnManager::OnButtonCloseBarnUIClicked);
   nf::Transform& root = f.root->transform();
+  // At the full layout's height a larger one would reach past the canvas's top edge.
+  nf::RectTransform::Of(*f.close).SetSizeDelta(Vec2(60));
   ui->popupFrame = f.frame;
   ui->popupTitle = f.title;
   ui->closeButton = f.close;

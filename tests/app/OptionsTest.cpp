@@ -23,10 +23,11 @@ Outcome ParseArgs(std::vector<std::string> args, Options& o) {
 TEST(Options, ParsesEveryOption) {
   Options o;
   o.audioRoot = "kept";
-  const Outcome r = ParseArgs(
-      {"--headless", "--script", "s.txt", "--seed", "42", "--data-dir", "/tmp/x", "--lang", "ja",
-       "--frames", "600", "--clock", "2026-06-01T10:00:00+09:00", "--demo"},
-      o);
+  const Outcome r =
+      ParseArgs({"--headless", "--script", "s.txt", "--seed", "42", "--data-dir", "/tmp/x",
+                 "--lang", "ja", "--frames", "600", "--clock", "2026-06-01T10:00:00+09:00",
+                 "--demo", "--size", "768x1024", "--safe-area", "59,0,34,12"},
+                o);
   ASSERT_FALSE(r.exit) << r.err;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.demo);
@@ -37,6 +38,11 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.frames, 600);
   ASSERT_TRUE(o.clock);
   EXPECT_EQ(o.clock->utcTicks, Clock::TicksFromCivil({2026, 6, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(o.width, 768);
+  EXPECT_EQ(o.height, 1024);
+  EXPECT_EQ(o.safeArea.top, 59);
+  EXPECT_EQ(o.safeArea.bottom, 34);
+  EXPECT_EQ(o.safeArea.left, 12);
   EXPECT_EQ(o.audioRoot, "kept");
   EXPECT_TRUE(o.command.empty());
 }
@@ -48,6 +54,9 @@ TEST(Options, WithoutArgumentsPlaysWithTheDefaults) {
   EXPECT_FALSE(o.seed);
   EXPECT_EQ(o.frames, -1);
   EXPECT_FALSE(o.clock);
+  EXPECT_EQ(o.width, 540);
+  EXPECT_EQ(o.height, 960);
+  EXPECT_EQ(o.safeArea.top + o.safeArea.right + o.safeArea.bottom + o.safeArea.left, 0);
 }
 
 // Each bad argument is an error naming what was wrong, exit 2, and leaves the options as they
@@ -78,6 +87,16 @@ TEST(Options, RejectsBadArgumentsWithAMessage) {
       {{"--until-level", "0"}, "1 to 14, not 0"},
       {{"--minutes", "0"}, "above 0"},
       {{"--minutes", "soon"}, "not soon"},
+      {{"--size", "540"}, "not 540"},
+      {{"--size", "540x"}, "not 540x"},
+      {{"--size", "540x960x2"}, "not 540x960x2"},
+      {{"--size", "100x960"}, "from 200 to 4096"},
+      {{"--size", "540x5000"}, "not 540x5000"},
+      {{"--size", "-540x960"}, "not -540x960"},
+      {{"--safe-area", "44,0,34"}, "not 44,0,34"},
+      {{"--safe-area", "44,0,34,0,"}, "not 44,0,34,0,"},
+      {{"--safe-area", "44,-1,34,0"}, "not 44,-1,34,0"},
+      {{"--safe-area", "44,0,1001,0"}, "0 to 1000"},
       {{"simulate"}, "--out"},
       {{"simulate", "--out", "r", "--seeds", "5..2"}, "not 5..2"},
       {{"simulate", "--out", "r", "--seeds", "0..1000"}, "at most 1000 seeds"},
@@ -135,9 +154,9 @@ TEST(Options, HelpPrintsTheGeneratedTextAndExitsZero) {
     EXPECT_TRUE(r.err.empty());
   }
   const std::string help = Options::Help();
-  for (const char* name :
-       {"--headless", "--script", "--seed", "--data-dir", "--lang", "--frames", "--clock", "--demo",
-        "--help", "save", "--autoplay", "--until-level", "--minutes", "--verbose", "simulate"})
+  for (const char* name : {"--headless", "--script", "--seed", "--data-dir", "--lang", "--frames",
+                           "--clock", "--demo", "--size", "--safe-area", "--help", "save",
+                           "--autoplay", "--until-level", "--minutes", "--verbose", "simulate"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
   Options o;
   const Outcome sub = ParseArgs({"save", "set", "--help"}, o);
