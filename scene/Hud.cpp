@@ -30,6 +30,7 @@
 #include "game/flow/TitleButtonVibrate.h"
 #include "game/flow/TitleManager.h"
 #include "game/presentation/ButtonAssistant.h"
+#include "game/presentation/ClearOfPopups.h"
 #include "game/rewards/CoinManager.h"
 #include "game/rewards/CoinRewardManager.h"
 #include "game/rewards/FastLocalizeLabel.h"
@@ -124,6 +125,7 @@ ButtonGoToBar& BuildGoToBar(SceneContext& ctx) {
       Widget(s, "ButtonGoToBar", ctx.hud, Vec2(1, 1), Vec2(-76, -168), Vec2(116, 116));
   b.SetActive(false);
   MakeButton(b, "btn_cook");
+  b.AddComponent<ClearOfPopups>();
   nf::GameObject& icon = Widget(s, "Icon", b.transform(), kCentre, Vec2(0, 6), Vec2(72, 72));
   AddSprite(icon, "icon_bowl").raycastTarget = false;
   // Inside the round button's rim.
@@ -407,6 +409,7 @@ TitleButtonSetting& BuildSettingsCorner(SceneContext& ctx) {
   nf::GameObject& corner = ButtonWidget(ctx.scene, "hudSettingButton", ctx.hud, Vec2(1, 1),
                                         Vec2(-44, -52), Vec2(72, 72), "btn_area");
   GearIcon(ctx.scene, corner, 48);
+  corner.AddComponent<ClearOfPopups>();
   return corner.AddComponent<TitleButtonSetting>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/presentation/ClearOfPopups.h"
 #include "game/tutorial/UIHandTut.h"
 #include "scene/kit/SceneKit.h"
 
@@ -50,6 +51,7 @@ nf::GameObject& PopupRoot(nf::Scene& s, const std::string& name, nf::Transform& 
                           float shadeAlpha) {
   nf::GameObject& root = s.CreateObject(name, &parent);
   root.SetActive(false);
+  root.AddComponent<PopupWindow>();
   nf::RectTransform::Of(root).Stretch();
   Shade(s, root.transform(), shadeAlpha);
   return root;
