@@ -68,9 +68,9 @@ inline constexpr std::array<LocalText, 4> AreaNames{{
 }};
 
 // Levels and limits.
-inline constexpr LocalText LevelLabel{"等级.{0}", "等级.{0}", "Lv.{0}"};
-inline constexpr LocalText GameLevelLabel{"游戏等级.{0}", "游戏等级.{0}", "Game Lv.{0}"};
-inline constexpr LocalText GameLevelMax{"游戏等级.最大", "游戏等级.最大", "Game Lv.MAX"};
+inline constexpr LocalText LevelLabel{"Lv.{0}", "等级.{0}", "Lv.{0}"};
+inline constexpr LocalText GameLevelLabel{"ゲームLv.{0}", "游戏等级.{0}", "Game Lv.{0}"};
+inline constexpr LocalText GameLevelMax{"ゲームLv.MAX", "游戏等级.最大", "Game Lv.MAX"};
 inline constexpr LocalText Max{"MAX", "MAX", "MAX"};
 // Over a price button the coins do not cover, when it is tapped.
 inline constexpr LocalText NotEnoughCoins{"コインがたりない！", "金币不足！", "Not enough coins!"};
@@ -86,13 +86,13 @@ inline constexpr LocalText RanchLockMessage{"Level7でアンロックされま�
 inline constexpr LocalText SeaLockTitle{"海エリア", "海域", "Sea area"};
 inline constexpr LocalText SeaLockMessage{"Level11でアンロックされます。", "解锁于等级11",
                                           "Unlocks at level 11"};
-inline constexpr LocalText NewAreaTitle{"新しいエリア", "NEW AREA", "NEW AREA"};
-inline constexpr LocalText RanchUnlocked{"牧場エリアがアンロックされました！",
-                                         "Ranch area was unlocked", "Ranch area was unlocked"};
-inline constexpr LocalText SeaUnlocked{"海エリアがアンロックされました！", "Sea area was unlocked",
+inline constexpr LocalText NewAreaTitle{"新しいエリア", "新区域", "NEW AREA"};
+inline constexpr LocalText RanchUnlocked{"牧場エリアがアンロックされました！", "牧场区域已解锁！",
+                                         "Ranch area was unlocked"};
+inline constexpr LocalText SeaUnlocked{"海エリアがアンロックされました！", "海域已解锁！",
                                        "Sea area was unlocked"};
-inline constexpr LocalText LevelUp{"レベルアップ！", "LEVEL UP!", "LEVEL UP!"};
-inline constexpr LocalText MaxLevelTitle{"最大レベルになりました", "YOU HAVE UNLOCKED\nMAX LEVEL",
+inline constexpr LocalText LevelUp{"レベルアップ！", "升级啦！", "LEVEL UP!"};
+inline constexpr LocalText MaxLevelTitle{"最大レベルになりました", "恭喜解锁\n最高等级",
                                          "YOU HAVE UNLOCKED\nMAX LEVEL"};
 inline constexpr LocalText Receive{"受け取る", "领取", "Collect"};
 
@@ -105,6 +105,10 @@ inline constexpr LocalText SoundEffects{"効果音", "音效", "Sounds"};
 inline constexpr LocalText Music{"BGM", "音乐", "Music"};
 inline constexpr LocalText Vibration{"振動", "震动", "Vibration"};
 inline constexpr LocalText BatterySaver{"省電力", "省电", "Battery saver"};
+inline constexpr LocalText LanguageSetting{"言語", "语言", "Language"};
+// The texts are set as the game builds its scene: a new language shows from the next start.
+inline constexpr LocalText LanguageNextStart{"次の起動から切り替わります", "重启游戏后生效",
+                                             "Shown from the next start"};
 // The settings panel's how-to-play card.
 inline constexpr LocalText HowToPlay{"あそびかた", "玩法", "How to play"};
 inline constexpr LocalText HelpWork{"はたけのそばのボタンで\nたねまき・水やり・しゅうかく",

@@ -18,8 +18,8 @@ TEST_F(LevelUpTest, ReachingTheRanchShowsItsNoticeFirstAndTheBonusPopupOnOk) {
 
   EXPECT_TRUE(Shown("areaStatusNotify"));
   EXPECT_FALSE(Shown("levelUpManager"));
-  EXPECT_EQ(TextOf("titleText"), "NEW AREA");
-  EXPECT_EQ(TextOf("messageText"), "Ranch area was unlocked");
+  EXPECT_EQ(TextOf("titleText"), "新区域");
+  EXPECT_EQ(TextOf("messageText"), "牧场区域已解锁！");
   EXPECT_EQ(PlayCount("buble04"), 0);
   EXPECT_TRUE(Player::Instance()->IsOtherPopUp);
   EXPECT_FALSE(Shown("lockIconRanch"));
@@ -36,7 +36,7 @@ TEST_F(LevelUpTest, ReachingTheRanchShowsItsNoticeFirstAndTheBonusPopupOnOk) {
   EXPECT_EQ(SpriteOf("newVegetableIcon"), "ranch_4");
   EXPECT_TRUE(Shown("newVegetableIcon"));
   EXPECT_FALSE(Shown("iconStage10"));
-  EXPECT_EQ(TextOf("textLevelUp"), "LEVEL UP!");
+  EXPECT_EQ(TextOf("textLevelUp"), "升级啦！");
 
   // The bonus is only paid through the button, which waits half a second.
   EXPECT_FALSE(Press("buttonGet"));
@@ -58,14 +58,13 @@ TEST_F(LevelUpTest, TheSeaOpensAtElevenWithItsOwnNoticeInEitherLanguage) {
     Launch();
     UnlockStall();
     const bool ja = std::string(lang) == "ja";
-    EXPECT_EQ(TextOf("titleText"), ja ? "新しいエリア" : "NEW AREA");
-    EXPECT_EQ(TextOf("messageText"),
-              ja ? "海エリアがアンロックされました！" : "Sea area was unlocked");
+    EXPECT_EQ(TextOf("titleText"), ja ? "新しいエリア" : "新区域");
+    EXPECT_EQ(TextOf("messageText"), ja ? "海エリアがアンロックされました！" : "海域已解锁！");
     EXPECT_FALSE(Shown("lockIconSea"));
     ASSERT_TRUE(Press("ButtonOK"));
     EXPECT_EQ(TextOf("bonusCoinLabel"), "+50k");
     EXPECT_EQ(SpriteOf("newVegetableIcon"), "sea_1");
-    EXPECT_EQ(TextOf("textLevelUp"), ja ? "レベルアップ！" : "LEVEL UP!");
+    EXPECT_EQ(TextOf("textLevelUp"), ja ? "レベルアップ！" : "升级啦！");
   }
 }
 
@@ -112,16 +111,17 @@ TEST_F(LevelUpTest, TheLastLevelShowsTheMaximumTitleAndPaysTwoHundredThousand) {
     const char* lang;
     const char* title;
     float fontSize;
+    const char* gameLevel;
   };
-  for (const Case& c : {Case{"zh", "YOU HAVE UNLOCKED\nMAX LEVEL", 36.f},
-                        Case{"ja", "最大レベルになりました", 40.f}}) {
+  for (const Case& c : {Case{"zh", "恭喜解锁\n最高等级", 36.f, "游戏等级.最大"},
+                        Case{"ja", "最大レベルになりました", 40.f, "ゲームLv.MAX"}}) {
     SCOPED_TRACE(c.lang);
     nf::Language::Override(c.lang);
     UserData::GameLevel = 13;
     UserData::Coins = 1000;
     Launch();
     UnlockStall();
-    EXPECT_EQ(TextOf("gameLevelText"), "游戏等级.最大");
+    EXPECT_EQ(TextOf("gameLevelText"), c.gameLevel);
     auto* title = Object("textLevelUp").GetComponent<nf::Label>();
     EXPECT_EQ(title->text, c.title);
     EXPECT_FLOAT_EQ(title->fontSize, c.fontSize);
