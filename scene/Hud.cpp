@@ -24,6 +24,7 @@
 #include "game/flow/TitleButtonBGM.h"
 #include "game/flow/TitleButtonBatterySaver.h"
 #include "game/flow/TitleButtonHelp.h"
+#include "game/flow/TitleButtonLanguage.h"
 #include "game/flow/TitleButtonPlay.h"
 #include "game/flow/TitleButtonSetting.h"
 #include "game/flow/TitleButtonSound.h"
@@ -352,15 +353,15 @@ void BuildBarQuitPopup(SceneContext& ctx) {
 
 // One row of the settings panel: an icon, a name and the toggle at the right.
 template <typename Toggle>
-void SettingRow(nf::Scene& s, nf::Transform& frame, float y, const char* icon, const char* name,
-                const std::string& objectName) {
+Toggle& SettingRow(nf::Scene& s, nf::Transform& frame, float y, const char* icon, const char* name,
+                   const std::string& objectName, const char* look = TitleToggleButton::SpriteOn) {
   nf::GameObject& i = Widget(s, "Icon", frame, kCentre, Vec2(-150, y), Vec2(56, 56));
   AddSprite(i, icon).raycastTarget = false;
   nf::GameObject& label = Text(s, "Name", frame, Vec2(-40, y), Vec2(150, 50), name, 32, kInk);
   label.GetComponent<nf::Label>()->alignment = {nf::HAlign::Left, nf::VAlign::Middle};
-  nf::GameObject& toggle = ButtonWidget(s, objectName, frame, kCentre, Vec2(120, y), Vec2(120, 56),
-                                        TitleToggleButton::SpriteOn);
-  toggle.AddComponent<Toggle>();
+  nf::GameObject& toggle =
+      ButtonWidget(s, objectName, frame, kCentre, Vec2(120, y), Vec2(120, 56), look);
+  return toggle.AddComponent<Toggle>();
 }
 
 void GearIcon(nf::Scene& s, nf::GameObject& button, float size) {
@@ -429,20 +430,29 @@ void BuildSettings(SceneContext& ctx, TitleManager& manager, TitleButtonSetting&
 
   nf::GameObject& panel = PopupRoot(s, "settingPanel", ctx.hud, 0.5f);
   nf::GameObject& frame =
-      Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 30), Vec2(440, 540));
+      Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 10), Vec2(440, 620));
   AddSprite(frame, "popup_bg");
   frame.transform().localScale = nf::Vec3(0.2f);
-  Text(s, "settingTitle", frame.transform(), Vec2(0, 215), Vec2(300, 60), Texts::Settings.Get(), 44,
+  Text(s, "settingTitle", frame.transform(), Vec2(0, 255), Vec2(300, 60), Texts::Settings.Get(), 44,
        Hex(0xE2671B), 3, nf::Color{});
   nf::Transform& at = frame.transform();
-  SettingRow<TitleButtonSound>(s, at, 125, "icon_sound", Texts::SoundEffects.Get(),
+  SettingRow<TitleButtonSound>(s, at, 165, "icon_sound", Texts::SoundEffects.Get(),
                                "TitleButtonSound");
-  SettingRow<TitleButtonBGM>(s, at, 50, "icon_music", Texts::Music.Get(), "TitleButtonBGM");
-  SettingRow<TitleButtonVibrate>(s, at, -25, "icon_vibrate", Texts::Vibration.Get(),
+  SettingRow<TitleButtonBGM>(s, at, 90, "icon_music", Texts::Music.Get(), "TitleButtonBGM");
+  SettingRow<TitleButtonVibrate>(s, at, 15, "icon_vibrate", Texts::Vibration.Get(),
                                  "TitleButtonVibrate");
-  SettingRow<TitleButtonBatterySaver>(s, at, -100, "icon_battery", Texts::BatterySaver.Get(),
+  SettingRow<TitleButtonBatterySaver>(s, at, -60, "icon_battery", Texts::BatterySaver.Get(),
                                       "TitleButtonBatterySaver");
-  nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -190),
+  TitleButtonLanguage& language = SettingRow<TitleButtonLanguage>(
+      s, at, -135, "icon_globe", Texts::LanguageSetting.Get(), "TitleButtonLanguage", "btn_orange");
+  language.caption = Text(s, "Text", language.transform(), Vec2(0, 2), Vec2(110, 44), "", 24,
+                          nf::Color{}, 2.5f, Hex(0x6E3503))
+                         .GetComponent<nf::Label>();
+  nf::GameObject& notice = Text(s, "languageNotice", at, Vec2(0, -182), Vec2(380, 34),
+                                Texts::LanguageNextStart.Get(), 20, Hex(0xB02020));
+  notice.SetActive(false);
+  language.notice = &notice;
+  nf::GameObject& help = ButtonWidget(s, "TitleButtonHelp", at, kCentre, Vec2(0, -245),
                                       Vec2(120, 56), TitleToggleButton::SpriteOff);
   Text(s, "Text", help.transform(), Vec2(0), Vec2(110, 50), "?", 34, nf::Color{}, 3, Hex(0x404040));
   help.AddComponent<TitleButtonHelp>().title = &manager;

@@ -11,6 +11,11 @@ std::string& OverrideValue() {
   return value;
 }
 
+std::string& PreferredValue() {
+  static std::string value;
+  return value;
+}
+
 std::string_view Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string_view(v) : std::string_view();
@@ -32,6 +37,7 @@ std::string Language::FromLocaleName(std::string_view locale) {
 
 std::string Language::Current() {
   if (!OverrideValue().empty()) return OverrideValue();
+  if (!PreferredValue().empty()) return PreferredValue();
   std::string_view locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     locale = Env(name);
@@ -56,5 +62,11 @@ void Language::Override(std::string_view lang) {
 }
 
 bool Language::HasOverride() { return !OverrideValue().empty(); }
+
+void Language::Prefer(std::string_view lang) {
+  PreferredValue() = lang.empty() ? std::string() : FromLocaleName(lang);
+}
+
+bool Language::IsChosen() { return HasOverride() || !PreferredValue().empty(); }
 
 }  // namespace nf

@@ -1,5 +1,6 @@
 #pragma once
-// The device's system language as a lower-case language code ("ja", "zh", "en", ...).
+// The language the app speaks as a lower-case language code ("ja", "zh", "en", ...): the
+// override, else the player's choice, else the device's system language.
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct Language {
   // language. An empty string removes the override.
   static void Override(std::string_view lang);
   static bool HasOverride();
+  // The player's own choice (the game's settings), which an override still wins over; an empty
+  // string removes it.
+  static void Prefer(std::string_view lang);
+  // Whether the language was chosen, by an override or the player, rather than the system's.
+  static bool IsChosen();
   // The language of one locale name: "ja_JP.UTF-8@x" -> "ja", "zh-Hans" -> "zh", "C" -> "en".
   static std::string FromLocaleName(std::string_view locale);
 };

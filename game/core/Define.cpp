@@ -78,7 +78,7 @@ nf::Color Define::HexToColor(std::string_view hex) {
 
 bool Define::IsJapanese() { return nf::Language::Current() == "ja"; }
 
-bool Define::IsEnglish() { return nf::Language::HasOverride() && nf::Language::Current() == "en"; }
+bool Define::IsEnglish() { return nf::Language::IsChosen() && nf::Language::Current() == "en"; }
 
 bool Define::IsIphoneX() {
   return static_cast<float>(nf::Screen::Height()) / static_cast<float>(nf::Screen::Width()) > 2.f;

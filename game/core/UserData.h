@@ -231,6 +231,8 @@ class UserData {
                                                   &OnChangeMuteBGMSetting};
   inline static CachedSetting<bool> IsVibrate{"IS_VIBRATE_KEY", true, &OnChangeVibrateSetting};
   inline static FlushedSavedValue<bool> IsBatterySaver{"IS_BATTERY_SAVER_KEY", false};
+  // The text set the player chose: 0 the device's, 1 Chinese, 2 Japanese, 3 English.
+  inline static FlushedSavedValue<int32_t> LanguageChoice{"LANGUAGE_KEY", 0, nullptr, {0, 3}};
   inline static CachedSetting<int32_t> PlayCount{"PLAY_COUNT_KEY", 0};
   inline static CachedSetting<Dictionary<std::string, int32_t>> HighScoreDict{"HIGH_SCORE_KEY", {}};
   inline static DictEntry<std::string, int32_t> HighScore{HighScoreDict, "1"};

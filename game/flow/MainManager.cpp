@@ -8,10 +8,13 @@
 #include "game/core/UserData.h"
 #include "game/flow/SceneNavigator.h"
 #include "game/flow/TitleButtonBatterySaver.h"
+#include "game/flow/TitleButtonLanguage.h"
 #include "game/presentation/BGMManager.h"
 #include "game/presentation/SEManager.h"
 
 MainManager& MainManager::Launch(nf::Scene& scene) {
+  // Before anything of the scene reads its texts.
+  TitleButtonLanguage::Apply();
   return scene.CreateObject("MainManager").AddComponent<MainManager>();
 }
 

@@ -171,6 +171,17 @@ void PaintBattery(Image& im) {
   im.Shape([](Vec2 p) { return Image::RoundRect(p, {16, 26}, {32, 38}, 1); }, Hex(0x5BBF3A));
 }
 
+// A globe: the settings' language row.
+void PaintGlobe(Image& im) {
+  const Color ink = Hex(0x6B4226);
+  const Vec2 c(32, 32);
+  im.Shape([=](Vec2 p) { return Image::Circle(p, c, 24); }, ink);
+  im.Shape([=](Vec2 p) { return Image::Circle(p, c, 20); }, Hex(0x7FC8F0));
+  im.Shape([=](Vec2 p) { return std::abs(Image::Ellipse(p, c, {9, 20})) - 1.5f; }, ink);
+  im.Shape([=](Vec2 p) { return Image::Segment(p, {12, 32}, {52, 32}, 1.5f); }, ink);
+  im.Shape([=](Vec2 p) { return Image::Segment(p, {32, 12}, {32, 52}, 1.5f); }, ink);
+}
+
 // A pointing hand, finger up-left, for the tutorial hints.
 void PaintHand(Image& im) {
   const Color rim = Hex(0x5A3A22), skin = Hex(0xFFE0C2), shade = Hex(0xF1BE98);
@@ -240,6 +251,7 @@ void RegisterGameSprites() {
   SpriteLibrary::Register("icon_music", 64, 64, PaintNote);
   SpriteLibrary::Register("icon_vibrate", 64, 64, PaintPhone);
   SpriteLibrary::Register("icon_battery", 64, 64, PaintBattery);
+  SpriteLibrary::Register("icon_globe", 64, 64, PaintGlobe);
   SpriteLibrary::Register("hand", 64, 64, PaintHand);
   SpriteLibrary::Register("pill", 64, 40, PaintPill, 19);
   SpriteLibrary::Register("bubble", 96, 72, PaintBubble, 24);

@@ -1,14 +1,47 @@
 // The title overlay and its settings panel, pressed through the scene.
 #include "engine/core/Time.h"
 #include "engine/device/Haptics.h"
+#include "engine/device/Language.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/characters/Player.h"
+#include "game/core/Define.h"
 #include "game/store/PlayerStore.h"
 #include "tests/flow/GameSceneFixture.h"
 
 namespace flow::test {
 namespace {
 
-class TitleScreenTest : public GameSceneFixture {};
+class TitleScreenTest : public GameSceneFixture {
+ protected:
+  void TearDown() override {
+    GameSceneFixture::TearDown();
+    nf::Language::Override("");
+    nf::Language::Prefer("");
+  }
+  // A finger's tap at the middle of the button as the window shows it.
+  void Tap(const std::string& name) {
+    scene->Service<nf::UiSystem>();
+    const auto c = Object(name).GetComponent<nf::RectTransform>()->WindowCorners(540, 960);
+    const nf::Vec2 at = (c[0] + c[2]) * 0.5f;
+    Touch(nf::TouchEvent::Type::Down, at);
+    Run(1);
+    Touch(nf::TouchEvent::Type::Up, at);
+    Run(1);
+  }
+  // The language row's caption.
+  std::string Chosen() {
+    auto& row = *Object("TitleButtonLanguage").GetComponent<nf::RectTransform>();
+    return Child(row, "Text").GetComponent<nf::Label>()->text;
+  }
+  // The game started again on the same saved game, its settings open on the title.
+  void Restart() {
+    Launch();
+    RunSeconds(2.5f);  // the loading cover gone
+    Tap("settingButton");
+    RunSeconds(0.5f);
+  }
+};
 
 TEST_F(TitleScreenTest, AFreshInstallShowsEveryOptionOn) {
   Launch();
@@ -141,6 +174,41 @@ TEST_F(TitleScreenTest, DuringPlayTheCornerButtonOpensThePanelAndHelpShowsHowToP
   RunSeconds(0.4f);
   EXPECT_FALSE(Shown("settingPanel"));
   EXPECT_FALSE(Shown("Title"));
+}
+
+// The language row names the chosen set in its own words and moves on with each tap; the choice is
+// stored at once and is the next start's text set, until --lang, which still wins.
+TEST_F(TitleScreenTest, TheLanguageChosenInTheSettingsIsTheNextStartsTextSet) {
+  Restart();
+  const std::string device = Define::IsJapanese() ? "日本語" : "中文";
+  EXPECT_EQ(Chosen(), device) << "nothing chosen: the device's set";
+  EXPECT_FALSE(Shown("languageNotice"));
+  for (int taps = 0; taps < 3 && Chosen() != "日本語"; ++taps) Tap("TitleButtonLanguage");
+  ASSERT_EQ(Chosen(), "日本語");
+  EXPECT_EQ(store->GetInt("LANGUAGE_KEY", 0), 2);
+  EXPECT_EQ(Shown("languageNotice"), device != "日本語");
+
+  Restart();
+  EXPECT_EQ(TextOf("settingTitle"), "設定");
+  EXPECT_EQ(TextOf("gameLevelText"), "ゲームLv.1");
+  EXPECT_FALSE(Shown("languageNotice"));
+  Tap("TitleButtonLanguage");
+  EXPECT_EQ(Chosen(), "English");
+  EXPECT_TRUE(Shown("languageNotice"));
+  EXPECT_EQ(TextOf("settingTitle"), "設定") << "the texts on screen stay until the next start";
+
+  Restart();
+  EXPECT_EQ(TextOf("settingTitle"), "Settings");
+  Tap("TitleButtonLanguage");
+  EXPECT_EQ(Chosen(), "中文");
+  EXPECT_EQ(store->GetInt("LANGUAGE_KEY", 0), 1);
+
+  nf::Language::Override("ja");
+  Restart();
+  EXPECT_EQ(TextOf("settingTitle"), "設定") << "--lang wins over the choice";
+  nf::Language::Override("");
+  Restart();
+  EXPECT_EQ(TextOf("settingTitle"), "设置");
 }
 
 }  // namespace
