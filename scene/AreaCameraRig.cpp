@@ -1,9 +1,23 @@
 #include "scene/AreaCameraRig.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/characters/CameraFollow.h"
 #include "game/flow/GameManager.h"
+
+namespace {
+
+// The framings are made for a 9:16 screen: a taller one widens the view with its height, so
+// every area shows as much across as on a 9:16 phone (a wider one shows more at the sides).
+float FittedSize(float size) {
+  const float aspect = static_cast<float>(nf::Screen::Height()) / nf::Screen::Width();
+  return size * std::max(1.f, aspect * 9.f / 16.f);
+}
+
+}  // namespace
 
 void AreaCameraRig::Start() {
   gameManager_ = GameManager::Instance();
@@ -36,6 +50,16 @@ void AreaCameraRig::Frame(SceneType area) {
   camera->transform().SetPosition(walker ? transform().position() + offset_[i] : f.position);
   camera->transform().SetRotation(
       nf::EulerDegrees(f.eulerDegrees.x, f.eulerDegrees.y, f.eulerDegrees.z));
-  camera->orthographicSize = f.orthographicSize;
+  camera->orthographicSize = FittedSize(f.orthographicSize);
   camera->backgroundColor = f.sky;
+  area_ = area;
+  screen_ = {nf::Screen::Width(), nf::Screen::Height()};
+}
+
+void AreaCameraRig::LateUpdate() {
+  if (screen_ == glm::ivec2(nf::Screen::Width(), nf::Screen::Height())) return;
+  screen_ = {nf::Screen::Width(), nf::Screen::Height()};
+  auto* follow = gameObject().GetComponent<CameraFollow>();
+  if (nf::Camera* camera = follow ? follow->mainCamera.Get() : nullptr)
+    camera->orthographicSize = FittedSize(framing.at(static_cast<size_t>(area_)).orthographicSize);
 }

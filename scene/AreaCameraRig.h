@@ -1,7 +1,8 @@
 #pragma once
 // Puts the camera rig on the area on screen: the rig follows that area's walker (its
 // CameraFollow) with the camera at the framing's offset from him, or stands on the framing where
-// no one walks; the sky follows the area.
+// no one walks; the sky follows the area. The view widens on screens taller than 9:16, also when
+// the window changes shape.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@ class AreaCameraRig : public nf::Component {
 
  protected:
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -24,4 +26,6 @@ class AreaCameraRig : public nf::Component {
   // The camera's offset from each walker, taken from the framing at his start.
   std::array<nf::Vec3, 5> offset_{};
   bool offsetsTaken_ = false;
+  SceneType area_ = SceneType::Farm;
+  glm::ivec2 screen_{0, 0};  // the window the camera was last fitted to
 };

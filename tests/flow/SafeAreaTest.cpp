@@ -3,10 +3,12 @@
 // the game starts at that shape or the window is turned into it after the scene is built.
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,10 @@ struct Case {
   Shape shape;
   bool resized;  // built in a 540 x 960 window that then takes the shape
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.shape.name << (c.resized ? ", resized into" : "");
+}
 
 class SafeAreaTest : public GameSceneFixture, public ::testing::WithParamInterface<Case> {
  protected:
@@ -114,6 +120,31 @@ TEST_P(SafeAreaTest, EverythingShownLiesInsideTheSafeArea) {
   ASSERT_TRUE(Press("hudSettingButton"));
   RunSeconds(0.6f);
   EXPECT_EQ(Outside(), std::vector<std::string>{}) << "with the settings open in play";
+}
+
+// The areas' views are made for 9:16: a taller screen shows as much across (the view grows with
+// its height), a wider one more.
+TEST_P(SafeAreaTest, TheWorldShowsAtLeastA916ViewAcross) {
+  LaunchInShape();
+  const auto across = [&] {
+    const nf::Camera* camera = nf::Camera::Main(*scene);
+    return 2.f * camera->orthographicSize * static_cast<float>(shape().width) /
+           static_cast<float>(shape().height);
+  };
+  UserData::TutorialIndex = 12;
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  for (SceneType area : {SceneType::Farm, SceneType::Store, SceneType::Farm}) {
+    if (area == SceneType::Store) gm->OnButtonStoreClick();
+    if (area == SceneType::Farm) gm->OnButtonFarmClick();
+    Run(2);
+    ASSERT_EQ(gm->sceneType, area);
+    const float base = area == SceneType::Farm ? 14.5f : 16.f;
+    const float atNineSixteen = 2.f * base * 9.f / 16.f;
+    if (shape().height * 9 >= shape().width * 16)
+      EXPECT_NEAR(across(), atNineSixteen, 0.01f) << static_cast<int>(area);
+    else
+      EXPECT_GT(across(), atNineSixteen) << static_cast<int>(area);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SafeAreaTest, ::testing::ValuesIn([] {
