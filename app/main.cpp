@@ -22,8 +22,9 @@ void BuildGame(nf::Application& app) {
   app.SetDefaults(&SavedCatalogue::DefaultOf);
   SoundDevice::Install(&app.audio());
   BuildGameScene(app.scene());
-  // A recorded or replayed run also proves the game's invariants all the way.
-  if (!app.options().record.empty() || !app.options().replay.empty())
+  // A recorded, replayed or autoplayed run also proves the game's invariants all the way.
+  const nf::Options& o = app.options();
+  if (!o.record.empty() || !o.replay.empty() || o.autoplay)
     InvariantChecker::Install(app.scene(), [&app](const std::string& why) { app.Fail(why); });
 }
 }  // namespace
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   if (o.autoplay) {
     app.SetDriver([&app, &o] {
       nf::Autopilot bot(app, {o.untilLevel, o.minutes, o.verbose}, std::cout);
+      bot.halted = [&app] { return app.failed(); };
       return bot.Run() ? 0 : 1;
     });
   }

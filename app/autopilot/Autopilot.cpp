@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/characters/Player.h"
+#include "game/characters/RanchPlayer.h"
+#include "game/characters/SeaPlayer.h"
 #include "game/characters/StackCounters.h"
 #include "game/core/AreaContext.h"
 #include "game/core/Define.h"
@@ -22,7 +24,10 @@
 #include "game/farm/TheField.h"
 #include "game/farm/TheLand.h"
 #include "game/flow/ButtonGoToBar.h"
+#include "game/flow/GameManager.h"
+#include "game/storage/NhaMayBo.h"
 #include "game/storage/NhaMayMi.h"
+#include "game/storage/NhaMayPhoMai.h"
 #include "game/store/PlayerStore.h"
 #include "game/store/TheStore.h"
 #include "game/store/TheThief.h"
@@ -32,9 +37,13 @@ namespace nf {
 namespace {
 
 constexpr int kFarm = static_cast<int>(SceneType::Farm);
+constexpr int kRanch = static_cast<int>(SceneType::Ranch);
+constexpr int kSea = static_cast<int>(SceneType::Sea);
 constexpr int kStore = static_cast<int>(SceneType::Store);
 // How long the bot leaves the store's counters to fill between visits.
 constexpr long kStoreEvery = 90 * 60;
+// How long a field whose price spot he could not get to is left alone.
+constexpr long kOutOfReachFor = 10 * 60 * 60;
 
 float FlatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -53,14 +62,6 @@ int64_t ParseCoins(const std::string& text) {
   return static_cast<int64_t>(std::llround(value * scale));
 }
 
-int64_t FarmCarried(FieldType only, bool except) {
-  int64_t sum = 0;
-  for (const Good& good : Goods::All())
-    if (good.area == SceneType::Farm && good.carried && (good.kind == only) != except)
-      sum += *good.carried;
-  return sum;
-}
-
 }  // namespace
 
 Autopilot::Autopilot(Console::Host& host, AutopilotSettings settings, std::ostream& log)
@@ -74,7 +75,9 @@ void Autopilot::Frame() {
   if (afterFrame) afterFrame();
 }
 
-bool Autopilot::TimeUp() const { return GameSeconds() >= settings_.minutes * 60.0; }
+bool Autopilot::TimeUp() const {
+  return GameSeconds() >= settings_.minutes * 60.0 || (halted && halted());
+}
 
 void Autopilot::Say(const std::string& decision) {
   if (!settings_.verbose) return;
@@ -144,9 +147,16 @@ Transform* Autopilot::WalkerBody() const {
 }
 
 Rect Autopilot::WalkArea() const {
-  if (Area() == SceneType::Store)
-    return {PlayerStore::kMinX, PlayerStore::kMaxX, PlayerStore::kMinZ, PlayerStore::kMaxZ};
-  return {Player::kMinX, Player::kMaxX, Player::kMinZ, Player::kMaxZ};
+  switch (Area()) {
+    case SceneType::Store:
+      return {PlayerStore::kMinX, PlayerStore::kMaxX, PlayerStore::kMinZ, PlayerStore::kMaxZ};
+    case SceneType::Ranch:
+      return {RanchPlayer::kMinX, RanchPlayer::kMaxX, RanchPlayer::kMinZ, RanchPlayer::kMaxZ};
+    case SceneType::Sea:
+      return {SeaPlayer::kMinX, SeaPlayer::kMaxX, SeaPlayer::kMinZ, SeaPlayer::kMaxZ};
+    default:
+      return {Player::kMinX, Player::kMaxX, Player::kMinZ, Player::kMaxZ};
+  }
 }
 
 bool Autopilot::WalkTo(Vec3 to, float near, double seconds, const std::function<bool()>& done) {
@@ -330,22 +340,58 @@ bool Autopilot::FollowTutorial() {
 
 bool Autopilot::GoTo(int area) {
   if (static_cast<int>(Area()) == area) return true;
-  Say(area == kStore ? "go to the store street" : "go to the farm");
+  static const char* const kNames[] = {"the farm", "the ranch", "the seaside", "the store street"};
+  Say(std::string("go to ") + kNames[area]);
+  windowsToOpen_.clear();
+  collected_.clear();
   if (!TapShown("ListButton[" + std::to_string(area) + "]")) return false;
   for (int i = 0; i < 120 && static_cast<int>(Area()) != area; ++i) Frame();
   if (area == kStore) lastStoreVisit_ = frames_;
   return static_cast<int>(Area()) == area;
 }
 
-// --- The farm -------------------------------------------------------------------------------
+// --- The farm, the ranch and the seaside ---------------------------------------------------
 
-TheField* Autopilot::FieldToBuy() const {
+int Autopilot::NextFieldArea() {
+  // An area is open once its button has lost its lock; the farm gets every other turn, since
+  // its noodles are what every bowl needs.
+  const GameManager* manager = GameManager::InstanceIfAny();
+  const auto open = [](const Handle<GameObject>& lock) { return lock && !lock->activeSelf(); };
+  std::vector<int> turns = {kFarm};
+  if (manager && open(manager->lockIconRanch)) turns.push_back(kRanch);
+  if (manager && open(manager->lockIconSea)) turns.insert(turns.end(), {kFarm, kSea});
+  return turns[static_cast<size_t>(fieldTurn_++) % turns.size()];
+}
+
+std::vector<Autopilot::FactoryStop> Autopilot::Factories(SceneType area) const {
+  AreaContext* ctx = AreaContext::InstanceIfAny();
+  AreaWalker* walker = ctx ? ctx->Walker(area) : nullptr;
+  std::vector<FactoryStop> stops;
+  const auto add = [&](FieldType product, const Handle<GameObject>& zone, const NhaMay* factory,
+                       const char* padTag) {
+    if (zone && factory)
+      stops.push_back({&Goods::Of(product), zone.Get(), padTag, factory->vendorPoint.Get()});
+  };
+  if (auto* farmer = dynamic_cast<Player*>(walker))
+    add(FieldType::VatMi, farmer->centerOfZoneSendToNhaMayMi, farmer->nhaMayMi.Get(),
+        Tag::TriggerNhaMayMi);
+  if (auto* rancher = dynamic_cast<RanchPlayer*>(walker)) {
+    add(FieldType::Bo, rancher->centerOfZoneSendToNhaMayBo, rancher->nhaMayBo.Get(),
+        Tag::TriggerNhaMayBo);
+    add(FieldType::PhoMai, rancher->centerOfZoneSendToNhaMayPhoMai, rancher->nhaMayPhoMai.Get(),
+        Tag::TriggerNhaMayPhoMai);
+  }
+  return stops;
+}
+
+TheField* Autopilot::FieldToBuy(SceneType area) const {
   TheField* best = nullptr;
   for (TheField* field : host_.GetScene().FindObjectsOfType<TheField>()) {
     if (field->isUnlocked || !field->IsActive || !field->gameObject().activeInHierarchy()) continue;
-    const auto& good = Goods::Of(field->fieldType);
-    if (good.area != SceneType::Farm) continue;
+    if (Goods::Of(field->fieldType).area != area) continue;
     if (field->unlockPrice > Spendable()) continue;
+    if (const auto it = outOfReach_.find(field); it != outOfReach_.end() && frames_ < it->second)
+      continue;
     if (!best || field->unlockPrice < best->unlockPrice) best = field;
   }
   return best;
@@ -355,16 +401,24 @@ bool Autopilot::BuyField(TheField& field) {
   Say("buy the field " + field.gameObject().name + " (" + std::to_string(field.unlockPrice) + ")");
   const Vec3 spot =
       field.priceGroup ? field.priceGroup->transform().position() : field.transform().position();
-  if (!WalkTo(spot, 0.4f, 30.0, [&] { return field.isUnlocked; })) return true;
+  const SceneType area = Area();
+  if (!WalkTo(spot, 0.4f, 30.0, [&] { return field.isUnlocked; })) {
+    // A spot he cannot get to would hold up every visit: it waits a while.
+    if (const Transform* body = WalkerBody(); body && Area() == area && !Blocked() && !TimeUp()) {
+      char left[16];
+      std::snprintf(left, sizeof left, "%.1f", FlatDistance(body->position(), spot));
+      Say("the field's price spot is out of reach (" + std::string(left) + " units short)");
+      outOfReach_[&field] = frames_ + kOutOfReachFor;
+    }
+    return true;
+  }
   const int32_t before = UserData::Coins;
   StandUntil(15.0, [&] { return field.isUnlocked || UserData::Coins == 0; });
   if (!field.isUnlocked && UserData::Coins == before) Say("the field takes no coins");
   return true;
 }
 
-bool Autopilot::WorkField(TheField& field) {
-  Player* farmer = Player::Instance();
-  if (!farmer) return false;
+bool Autopilot::WorkField(Farmer& farmer, TheField& field) {
   const LandStatus start = field.GetLandStatus();
   lastWorked_[&field] = frames_;
   static const char* const kWork[] = {"", "seed", "water", "harvest"};
@@ -377,10 +431,10 @@ bool Autopilot::WorkField(TheField& field) {
     const PlayerState want = status == LandStatus::Clear      ? PlayerState::Seeding
                              : status == LandStatus::HaveSeed ? PlayerState::Spraying
                                                               : PlayerState::Harvesting;
-    if (status == LandStatus::None || (want == PlayerState::Harvesting && !farmer->CanCarry()))
+    if (status == LandStatus::None || (want == PlayerState::Harvesting && !farmer.CanCarry()))
       break;
     // The nearest plot still to do; the work point runs ahead of him, so walking at it works it.
-    const Vec3 at = farmer->transform().position();
+    const Vec3 at = farmer.transform().position();
     TheLand* next = nullptr;
     for (const auto& handle : field.LandList)
       if (TheLand* land = handle.Get();
@@ -389,13 +443,13 @@ bool Autopilot::WorkField(TheField& field) {
                         FlatDistance(next->transform().position(), at)))
         next = land;
     if (!next) break;
-    if (farmer->myState != want && farmer->theFieldFocus.Get() == &field) {
+    if (farmer.myState != want && farmer.theFieldFocus.Get() == &field) {
       if (GameObject* button = ShownButton("buttonControl")) {
         Tap(*button);
         continue;
       }
     }
-    finger_.Steer(farmer->transform(), next->transform().position());
+    finger_.Steer(farmer.transform(), next->transform().position());
     Frame();
   }
   finger_.Lift();
@@ -406,6 +460,8 @@ bool Autopilot::WorkField(TheField& field) {
 bool Autopilot::Unload(Vec3 zone, const std::function<int64_t()>& carried,
                        const std::string& what) {
   Say("unload " + std::to_string(carried()) + " " + what);
+  // Read before the walk: a window on the way may take him to another area.
+  const auto slot = static_cast<size_t>(Area());
   if (!WalkTo(zone, 0.8f, 30.0)) return true;
   int64_t last = carried();
   long still = 0;
@@ -419,20 +475,21 @@ bool Autopilot::Unload(Vec3 zone, const std::function<int64_t()>& carried,
   if (carried() > 0) {
     // The barn or the hopper is full: come back in a minute.
     Say("no room for " + std::to_string(carried()) + " " + what);
-    barnFullUntil_ = frames_ + 60 * 60;
+    if (slot < barnFullUntil_.size()) barnFullUntil_[slot] = frames_ + 60 * 60;
   }
   return true;
 }
 
-bool Autopilot::PickUpPacks() {
+bool Autopilot::PickUp(Farmer& farmer, const FactoryStop& stop) {
   GameObject* pad = nullptr;
   for (const auto& obj : host_.GetScene().objects())
-    if (obj && obj->CompareTag(Tag::TriggerNhaMayMi) && obj->activeInHierarchy()) pad = obj.get();
-  Player* farmer = Player::Instance();
-  if (!pad || !farmer) return false;
-  Say("pick up " + std::to_string(static_cast<int>(UserData::VatMiNhaMay)) + " noodle packs");
+    if (obj && obj->CompareTag(stop.padTag) && obj->activeInHierarchy()) pad = obj.get();
+  if (!pad) return false;
+  SavedValue<int32_t>& pile = *stop.product->factory->pile;
+  Say("pick up " + std::to_string(static_cast<int>(pile)) + " " +
+      std::string(FieldTypeName(stop.product->kind)));
   if (!WalkTo(pad->transform().position(), 0.6f, 30.0)) return true;
-  StandUntil(4.0, [&] { return UserData::VatMiNhaMay <= 0 || !farmer->CanCarry(); });
+  StandUntil(4.0, [&] { return pile <= 0 || !farmer.CanCarry(); });
   return true;
 }
 
@@ -444,75 +501,100 @@ bool Autopilot::OpenWindowAt(GameObject* pad, const std::string& what) {
   return true;
 }
 
-bool Autopilot::OpenBarnWindow() {
-  Player* farmer = Player::Instance();
-  return farmer && OpenWindowAt(farmer->storeOfFarmTrigger.Get(), "barn window");
-}
-
-bool Autopilot::PlayFarm() {
-  Player* farmer = Player::Instance();
+bool Autopilot::PlayFields() {
+  const SceneType area = Area();
+  AreaContext* ctx = AreaContext::InstanceIfAny();
+  auto* farmer = ctx ? dynamic_cast<Farmer*>(ctx->Walker(area)) : nullptr;
   if (!farmer) return false;
-  const bool tutorialDone = UserData::TutorialIndex >= TutorialStep::Finished;
-  if (tutorialDone) {
+  const auto slot = static_cast<size_t>(area);
+  const std::vector<FactoryStop> factories = Factories(area);
+  if (UserData::TutorialIndex >= TutorialStep::Finished) {
     TheStore* next = NextStall();
     if ((next && UserData::Coins >= next->unlockPrice) || frames_ - lastStoreVisit_ > kStoreEvery)
       return GoTo(kStore);
-    if (TheField* field = FieldToBuy()) return BuyField(*field);
-    // Now and then the upgrade windows, with the coins that can be spared.
+    if (TheField* field = FieldToBuy(area)) return BuyField(*field);
+    // Now and then the upgrade windows, with the coins that can be spared: one window a turn,
+    // each dealt with as it opens.
     constexpr long kShopEvery = 180 * 60;
-    if (frames_ - lastShopping_ > kShopEvery) {
-      lastShopping_ = frames_;
-      OpenBarnWindow();
-      NhaMayMi* factory = farmer->nhaMayMi.Get();
-      return OpenWindowAt(factory ? factory->vendorPoint.Get() : nullptr, "noodle factory window");
+    if (frames_ - lastShopping_[slot] > kShopEvery) {
+      lastShopping_[slot] = frames_;
+      windowsToOpen_ = {{farmer->storeOfFarmTrigger.Get(), "barn window"}};
+      for (const FactoryStop& stop : factories)
+        windowsToOpen_.push_back(
+            {stop.window, std::string(FieldTypeName(stop.product->kind)) + " factory window"});
+    }
+    while (!windowsToOpen_.empty()) {
+      const auto [pad, what] = windowsToOpen_.front();
+      windowsToOpen_.erase(windowsToOpen_.begin());
+      if (pad && OpenWindowAt(pad.Get(), what)) return true;
     }
   }
-  const int64_t wheat = FarmCarried(FieldType::LuaMi, false);
-  const int64_t others = FarmCarried(FieldType::LuaMi, true);
+  // What this area's farmer carries: raw goods for a factory (wheat, milk), or for the barn.
+  const auto isInput = [&](FieldType kind) {
+    return std::any_of(factories.begin(), factories.end(),
+                       [kind](const FactoryStop& f) { return f.product->factory->input == kind; });
+  };
+  const auto carried = [area, isInput](bool inputs) {
+    int64_t sum = 0;
+    for (const Good& good : Goods::All())
+      if (good.area == area && good.carried && isInput(good.kind) == inputs) sum += *good.carried;
+    return sum;
+  };
+  // The hopper with the most room; milk goes to the butter or the cheese factory.
+  const FactoryStop* hopper = nullptr;
+  int64_t hopperFree = 0;
+  for (const FactoryStop& stop : factories) {
+    const Factory& f = *stop.product->factory;
+    const int64_t free = StackCounters::Capacity(*f.hopperLevel) - int64_t{*f.hopper};
+    if (free > 0 && (!hopper || free > hopperFree)) hopper = &stop, hopperFree = free;
+  }
+  const int64_t inputs = carried(true);
+  const int64_t others = carried(false);
   const auto toHopper = [&] {
     return Unload(
-        farmer->centerOfZoneSendToNhaMayMi->transform().position(),
-        [] { return FarmCarried(FieldType::LuaMi, false); }, "wheat into the hopper");
+        hopper->zone->transform().position(), [&] { return carried(true); },
+        "raw goods into the " + std::string(FieldTypeName(hopper->product->kind)) + " hopper");
   };
   const auto toBarn = [&] {
     return Unload(
-        farmer->centerOfZoneSendToBarn->transform().position(),
-        [] { return FarmCarried(FieldType::LuaMi, true); }, "goods into the barn");
+        farmer->centerOfZoneSendToBarn->transform().position(), [&] { return carried(false); },
+        "goods into the barn");
   };
   const bool canCarry = farmer->CanCarry();
-  const bool barnRoom = frames_ >= barnFullUntil_;
-  // Wheat is cut only while the hopper has room for it: a farmer full of wheat cannot carry off
-  // the packs a full hopper waits on.
-  const int64_t hopperFree =
-      StackCounters::Capacity(UserData::LuaMiCapacity) - int64_t{UserData::LuaMiNhaMay};
-  if (!canCarry && wheat > 0 && hopperFree > 0) return toHopper();
+  const bool barnRoom = frames_ >= barnFullUntil_[slot];
+  // Raw goods are taken only while a hopper has room for them: a farmer full of wheat cannot
+  // carry off the packs a full hopper waits on.
+  if (!canCarry && inputs > 0 && hopper) return toHopper();
   if (!canCarry && others > 0 && barnRoom) return toBarn();
-  // Noodles are what every bowl needs: wheat first, the other crops while the barn has room.
+  // The factories first (noodles are what every bowl needs), the other kinds while the barn has
+  // room.
   std::vector<TheField*> fields;
   for (TheField* field : host_.GetScene().FindObjectsOfType<TheField>())
-    if (field->isUnlocked && Goods::Of(field->fieldType).area == SceneType::Farm)
-      fields.push_back(field);
-  const auto pick = [&](bool wheatFields, bool ripe) {
+    if (field->isUnlocked && Goods::Of(field->fieldType).area == area) fields.push_back(field);
+  const auto pick = [&](bool forFactory, bool ripe) {
     TheField* best = nullptr;
     for (TheField* field : fields) {
-      if ((field->fieldType == FieldType::LuaMi) != wheatFields) continue;
+      if (isInput(field->fieldType) != forFactory) continue;
       const LandStatus status = field->GetLandStatus();
       if ((status == LandStatus::GrowUp) != ripe || status == LandStatus::None) continue;
+      // Animals and the sea's kinds ripen by themselves once seeded: nothing to do meanwhile.
+      if (status == LandStatus::HaveSeed && Goods::Of(field->fieldType).RipensBySelf()) continue;
       // The field left alone longest: every one gets its turn.
       if (!best || lastWorked_[field] < lastWorked_[best]) best = field;
     }
     return best;
   };
-  if (TheField* field = canCarry && hopperFree > wheat ? pick(true, true) : nullptr)
-    return WorkField(*field);
-  if (wheat > 0 && hopperFree > 0) return toHopper();
-  if (UserData::VatMiNhaMay > 0 && canCarry) return PickUpPacks();
+  if (TheField* field = canCarry && hopperFree > inputs ? pick(true, true) : nullptr)
+    return WorkField(*farmer, *field);
+  if (inputs > 0 && hopper) return toHopper();
+  if (canCarry)
+    for (const FactoryStop& stop : factories)
+      if (*stop.product->factory->pile > 0 && PickUp(*farmer, stop)) return true;
   if (others > 0 && barnRoom) return toBarn();
-  if (TheField* field = pick(true, false)) return WorkField(*field);
+  if (TheField* field = pick(true, false)) return WorkField(*farmer, *field);
   if (TheField* field = canCarry && barnRoom ? pick(false, true) : nullptr)
-    return WorkField(*field);
-  TheField* sow = barnRoom ? pick(false, false) : nullptr;
-  if (sow) return WorkField(*sow);
+    return WorkField(*farmer, *field);
+  if (TheField* sow = barnRoom ? pick(false, false) : nullptr) return WorkField(*farmer, *sow);
   return false;
 }
 
@@ -540,6 +622,9 @@ bool Autopilot::CollectCounters() {
   for (TheStore* stall : host_.GetScene().FindObjectsOfType<TheStore>()) {
     if (!stall->isUnlocked || !stall->data || stall->data->coinCount <= 0 || stall->wasStolen)
       continue;
+    // Once a visit: the street always has a counter filling, and the fields wait meanwhile.
+    if (std::find(collected_.begin(), collected_.end(), stall) != collected_.end()) continue;
+    collected_.push_back(stall);
     Transform* zone = stall->transform().Find("coinZone");
     if (!zone) continue;
     Say("collect " + std::to_string(stall->data->coinGet) + " coins at " +
@@ -552,21 +637,28 @@ bool Autopilot::CollectCounters() {
 
 bool Autopilot::ChaseThief() {
   for (TheThief* thief : host_.GetScene().FindObjectsOfType<TheThief>()) {
-    if (!thief->gameObject().activeInHierarchy() || thief->IsOut()) continue;
+    // Out on the street and not caught yet.
+    if (!thief->gameObject().activeInHierarchy() || !thief->IsOut() || thief->hitPlayerOne)
+      continue;
     Say("chase the thief");
     WalkTo(thief->transform().position(), 0.5f, 2.0);
     return true;
   }
-  // What a caught thief dropped.
-  for (const auto& obj : host_.GetScene().objects())
-    if (obj && obj->CompareTag(Tag::DropGem) && obj->activeInHierarchy()) {
-      Say("pick up a dropped coin");
-      // Picked up, it goes: the walk holds it by a handle.
-      const Handle<GameObject> coin(obj.get());
-      WalkTo(coin->transform().position(), 0.4f, 5.0,
-             [&coin] { return !coin || !coin->activeInHierarchy(); });
-      return true;
+  // What a caught thief dropped; a coin he could not get to (out of his reach) is left.
+  std::erase_if(unreachable_, [](const Handle<GameObject>& coin) { return !coin; });
+  for (const auto& obj : host_.GetScene().objects()) {
+    if (!obj || !obj->CompareTag(Tag::DropGem) || !obj->activeInHierarchy()) continue;
+    // Picked up, it goes: the walk holds it by a handle.
+    const Handle<GameObject> coin(obj.get());
+    if (std::find(unreachable_.begin(), unreachable_.end(), coin) != unreachable_.end()) continue;
+    Say("pick up a dropped coin");
+    const auto gone = [&coin] { return !coin || !coin->activeInHierarchy(); };
+    if (!WalkTo(coin->transform().position(), 0.4f, 5.0, gone) && !gone() && !Blocked()) {
+      Say("leave a coin out of reach");
+      unreachable_.push_back(coin);
     }
+    return true;
+  }
   return false;
 }
 
@@ -588,7 +680,7 @@ bool Autopilot::PlayStore() {
   if (CollectCounters()) return true;
   if (OpenGiftBox()) return true;
   if (UserData::TutorialIndex < TutorialStep::Finished) return false;
-  return GoTo(kFarm);
+  return GoTo(NextFieldArea());
 }
 
 // --- The noodle bar ------------------------------------------------------------------------
@@ -700,7 +792,7 @@ bool Autopilot::Run() {
     }
     if (FollowTutorial()) continue;
     const long before = frames_;
-    const bool acted = Area() == SceneType::Store ? PlayStore() : PlayFarm();
+    const bool acted = Area() == SceneType::Store ? PlayStore() : PlayFields();
     if (!acted || frames_ == before) {
       finger_.Lift();
       for (int i = 0; i < 30; ++i) Frame();
@@ -709,7 +801,9 @@ bool Autopilot::Run() {
   finger_.Lift();
   Frame();
   const bool reached = UserData::GameLevel >= settings_.untilLevel;
-  Say(reached ? "reached level " + std::to_string(settings_.untilLevel) : "out of time");
+  Say(reached              ? "reached level " + std::to_string(settings_.untilLevel)
+      : halted && halted() ? "stopped"
+                           : "out of time");
   return reached;
 }
 

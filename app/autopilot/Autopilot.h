@@ -5,6 +5,7 @@
 // tutorial's hints while there are any, then farms, carries, sells, collects, buys fields and
 // stalls, upgrades, hires, catches thieves and takes the offers, until the game level it was
 // asked for. One decision, one line in the log when verbose.
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -16,10 +17,12 @@
 #include "engine/app/Console.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/core/SceneType.h"
 
 class TheField;
 class TheStore;
 class Farmer;
+struct Good;
 
 namespace nf {
 
@@ -38,6 +41,8 @@ class Autopilot {
 
   // After every frame the bot plays (the economy report samples here).
   std::function<void()> afterFrame;
+  // True once the run was stopped from outside (a broken invariant): the bot stops too.
+  std::function<bool()> halted;
   long frames() const { return frames_; }
   double GameSeconds() const { return static_cast<double>(frames_) / 60.0; }
   // Full-screen ads the bot has sat through.
@@ -76,20 +81,30 @@ class Autopilot {
   bool FollowTutorial();
 
   // --- The areas --------------------------------------------------------------------------
+  // A factory of the area on screen, as the bot serves it.
+  struct FactoryStop {
+    const Good* product;
+    GameObject* zone;    // where its input is dropped
+    const char* padTag;  // the tag of the pad its product is picked up from
+    GameObject* window;  // where its upgrade window opens
+  };
+  std::vector<FactoryStop> Factories(SceneType area) const;
   bool GoTo(int area);
-  bool PlayFarm();
+  // Where to farm after a visit to the store street.
+  int NextFieldArea();
+  // The farm, the ranch or the seaside, whichever is on screen.
+  bool PlayFields();
   bool PlayStore();
-  bool WorkField(TheField& field);
+  bool WorkField(Farmer& farmer, TheField& field);
   bool BuyField(TheField& field);
   bool Unload(Vec3 zone, const std::function<int64_t()>& carried, const std::string& what);
-  bool PickUpPacks();
+  bool PickUp(Farmer& farmer, const FactoryStop& stop);
   bool BuyStall(TheStore& stall);
   bool CollectCounters();
   bool ChaseThief();
   bool OpenGiftBox();
   // Stands on a window's pad until the window opens.
   bool OpenWindowAt(GameObject* pad, const std::string& what);
-  bool OpenBarnWindow();
   // The noodle bar: a whole bowl from the cooking button to the review's coins.
   bool BarReady();
   bool CookBowl();
@@ -98,7 +113,7 @@ class Autopilot {
   void Wait(int frames);
   // A press of `frames` frames at `at`: the bar's taps and holds.
   void PressFor(Vec2 at, int frames);
-  TheField* FieldToBuy() const;
+  TheField* FieldToBuy(SceneType area) const;
   TheStore* NextStall() const;
   int32_t Spendable() const;
 
@@ -110,10 +125,18 @@ class Autopilot {
   long namedAt_ = -1;
   long frames_ = 0;
   long lastStoreVisit_ = 0;
-  long lastShopping_ = 0;
+  // By area (farm, ranch, seaside): the last round of its upgrade windows, and until when its
+  // barn is left alone for having had no room.
+  std::array<long, 3> lastShopping_{};
+  std::array<long, 3> barnFullUntil_{};
+  std::vector<std::pair<Handle<GameObject>, std::string>> windowsToOpen_;
+  int fieldTurn_ = 0;
+  // The counters collected on this visit to the street.
+  std::vector<const TheStore*> collected_;
+  std::vector<Handle<GameObject>> unreachable_;  // dropped coins he could not get to
   long lastBowl_ = 0;
-  long barnFullUntil_ = 0;
   std::unordered_map<const TheField*, long> lastWorked_;
+  std::unordered_map<const TheField*, long> outOfReach_;  // until when a field is left alone
   bool adShowing_ = false;
   int adViews_ = 0;
 };

@@ -129,6 +129,8 @@ int SimulateOne(const Options& options, uint64_t seed, const Application::SceneB
   }
   Options game;
   game.headless = true;
+  // An autoplayed game: the scene's builder checks its invariants throughout.
+  game.autoplay = true;
   game.seed = seed;
   game.dataDir = data;
   game.audioRoot = options.audioRoot;
@@ -139,6 +141,7 @@ int SimulateOne(const Options& options, uint64_t seed, const Application::SceneB
   std::ostringstream decisions;
   app.SetDriver([&] {
     Autopilot bot(app, {options.untilLevel, options.minutes, true}, decisions);
+    bot.halted = [&app] { return app.failed(); };
     Timeline timeline(app.scene());
     bot.afterFrame = [&] { timeline.Observe(bot.frames(), bot.adViews()); };
     const auto start = std::chrono::steady_clock::now();
@@ -155,8 +158,10 @@ int SimulateOne(const Options& options, uint64_t seed, const Application::SceneB
 
   std::ostringstream summary;
   summary << "seed " << seed << ": level " << times.size()
-          << (reached ? " reached" : " (out of time)") << " after " << Hours(played)
-          << " of game time, played in " << wall << " s ("
+          << (reached        ? " reached"
+              : app.failed() ? " (stopped by a broken invariant)"
+                             : " (out of time)")
+          << " after " << Hours(played) << " of game time, played in " << wall << " s ("
           << static_cast<long>(wall > 0 ? played / wall : 0) << "x real time)\n";
   for (size_t i = 1; i < times.size(); ++i)
     summary << "  level " << i + 1 << " at " << Hours(times[i]) << "\n";
@@ -204,8 +209,9 @@ int SimulateSeeds(const Options& options, const std::string& program, std::ostre
     if (pid <= 0) return;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       ++failures;
+      // Its own reason (a broken invariant, with frame and values) came on the shared stderr.
       err << "simulate: seed " << running[pid] << " did not reach level " << options.untilLevel
-          << "\n";
+          << " (exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")\n";
     }
     running.erase(pid);
   };

@@ -472,7 +472,7 @@ int Application::RunWindowed(Console* console, std::istream* script) {
     // The driver's frames are real frames (RunFrames paces and draws them).
     const int code = driver_();
     Quit();
-    return code;
+    return failed_ ? 3 : code;
   }
   int code = 0;
   if (console && script) code = console->Run(*script, std::cout, std::cerr);

@@ -73,6 +73,7 @@ class Application : public Console::Host {
 
   // Stops the run with this message and a non-zero exit code (a broken invariant, say).
   void Fail(const std::string& message);
+  bool failed() const { return failed_; }
   // Frames stepped since the start (what a recording counts).
   int64_t steps() const { return steps_; }
   RunStats Stats() override;

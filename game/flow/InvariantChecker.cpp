@@ -1,6 +1,8 @@
 #include "game/flow/InvariantChecker.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -92,6 +94,13 @@ void InvariantChecker::CheckCoins() {
   sources_.clear();
 }
 
+std::map<std::string, size_t> InvariantChecker::ObjectNames() {
+  std::map<std::string, size_t> names;
+  for (const auto& obj : scene().objects())
+    if (obj) ++names[obj->name];
+  return names;
+}
+
 void InvariantChecker::CheckObjects() {
   const size_t objects = scene().objects().size();
   elapsed_ += nf::Time::deltaTime();
@@ -99,9 +108,21 @@ void InvariantChecker::CheckObjects() {
     warmupObjects_ = std::max(warmupObjects_, objects);
     return;
   }
+  if (warmupNames_.empty()) warmupNames_ = ObjectNames();
   const size_t bound = std::max(2 * warmupObjects_, warmupObjects_ + objectSlack);
-  if (objects > bound)
-    Break("object leak: " + std::to_string(objects) + " scene objects, more than " +
-          std::to_string(bound) + " (at most " + std::to_string(warmupObjects_) + " in the first " +
-          std::to_string(static_cast<int>(objectWarmup)) + " s)");
+  if (objects <= bound) return;
+  // The names that grew most since the warm-up say where the objects come from.
+  std::vector<std::pair<long, std::string>> grown;
+  for (const auto& [name, count] : ObjectNames())
+    if (const auto was = warmupNames_.find(name); was == warmupNames_.end() || count > was->second)
+      grown.emplace_back(
+          static_cast<long>(count) - static_cast<long>(was == warmupNames_.end() ? 0 : was->second),
+          name);
+  std::sort(grown.begin(), grown.end(), std::greater<>());
+  std::string most;
+  for (size_t i = 0; i < std::min<size_t>(grown.size(), 5); ++i)
+    most += (i ? ", " : "") + grown[i].second + " +" + std::to_string(grown[i].first);
+  Break("object leak: " + std::to_string(objects) + " scene objects, more than " +
+        std::to_string(bound) + " (at most " + std::to_string(warmupObjects_) + " in the first " +
+        std::to_string(static_cast<int>(objectWarmup)) + " s; grown most: " + most + ")");
 }

@@ -8,6 +8,7 @@
 // A broken invariant is reported once, with the frame and the values, to `onBroken`.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -41,11 +42,14 @@ class InvariantChecker : public nf::Behaviour {
   void CheckCounts();
   void CheckCoins();
   void CheckObjects();
+  std::map<std::string, size_t> ObjectNames();
 
   int64_t coins_ = 0;      // the coins after the last check
   int64_t accounted_ = 0;  // the changes the ledger reported since
   std::string sources_;    // those changes, for the message
   float elapsed_ = 0.f;
   size_t warmupObjects_ = 0;
+  // The objects by name as the warm-up ended: a leak names what grew.
+  std::map<std::string, size_t> warmupNames_;
   std::string broken_;
 };

@@ -11,8 +11,10 @@ file(REMOVE_RECURSE "${data}")
 if(NOT rc EQUAL 0)
   file(WRITE "${data}.log" "${out}\n${err}")
   string(REGEX MATCH "[^\n]*\n[^\n]*\n[^\n]*\n?$" last "${out}")
+  # Exit 3: an invariant broke, and the game said which, with its frame and values.
+  string(REGEX MATCH "invariant broken[^\n]*" broken "${err}")
   message(FATAL_ERROR "the autopilot did not reach level ${LEVEL} (exit ${rc}); its decisions "
-                      "are in ${data}.log; the last:\n${last}")
+                      "are in ${data}.log; the last:\n${last}${broken}")
 endif()
 string(REGEX MATCH "autopilot [0-9:]+ [^\n]*reached level [0-9]+" line "${out}")
 message(STATUS "${line}")
