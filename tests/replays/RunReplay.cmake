@@ -1,6 +1,6 @@
 # Plays a recording back and compares what it prints with the expected text; or, with TAMPER,
 # plays a copy with one line changed and expects the replay to name the frame where it diverges.
-# -DGAME=... -DREPLAY=file.replay (-DEXPECTED=file.expected |
+# -DGAME=... -DREPLAY=file.replay (-DEXPECTED=file.expected [-DRECORD="how it is recorded anew"] |
 #   -DTAMPER="old line|new line" -DDIVERGES=FRAME -DCOPY=path)
 if(TAMPER)
   string(REPLACE "|" ";" lines "${TAMPER}")
@@ -25,10 +25,14 @@ if(TAMPER)
   endif()
   return()
 endif()
-# A change meant to alter the run: record it anew (same touches) in a commit of its own.
+# A change meant to alter the run: record it anew (same touches, or by the program that made it)
+# in a commit of its own.
+if(NOT RECORD)
+  set(RECORD "noodlefarm --replay ${REPLAY} --record NEW --check-every 300")
+endif()
 set(anew "If the game was meant to play differently now, record it anew:\n"
-         "  noodlefarm --replay ${REPLAY} --record NEW --check-every 300\n"
-         "  then NEW over the .replay and the new replay's output over the .expected")
+         "  ${RECORD}\n"
+         "  then NEW over the .replay and the output of `noodlefarm --replay NEW` over the .expected")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the replay failed (${rc}):\n${err}\n${anew}")
 endif()
