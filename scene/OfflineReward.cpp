@@ -21,7 +21,7 @@ const Vec2 kCentre(0.5f);
 
 void BuildCover(nf::Scene& s, nf::Transform& at, OfflineRewardManager& manager) {
   nf::GameObject& cover = s.CreateObject("Loading", &at);
-  nf::RectTransform::Of(cover).Stretch();
+  FullScreen(nf::RectTransform::Of(cover));
   AddSprite(cover, "white", Hex(0xF6D8B0));
   nf::GameObject& bowl = Widget(s, "Bowl", cover.transform(), kCentre, Vec2(0, 60), Vec2(150, 150));
   AddSprite(bowl, "icon_bowl").raycastTarget = false;

@@ -41,9 +41,15 @@ nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transfo
   return b;
 }
 
+void FullScreen(nf::RectTransform& rect) {
+  constexpr float kBleed = 1000.f;  // canvas units past each edge, more than any inset
+  rect.Stretch();
+  rect.SetSizeDelta(Vec2(2.f * kBleed));
+}
+
 void Shade(nf::Scene& s, nf::Transform& parent, float alpha) {
   nf::GameObject& shade = s.CreateObject("Shade", &parent);
-  nf::RectTransform::Of(shade).Stretch();
+  FullScreen(nf::RectTransform::Of(shade));
   AddSprite(shade, "white", nf::Color{0.08f, 0.04f, 0.02f, alpha});
 }
 

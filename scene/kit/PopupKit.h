@@ -12,6 +12,7 @@
 
 namespace nf {
 class Label;
+class RectTransform;
 class Sprite;
 }  // namespace nf
 
@@ -31,6 +32,9 @@ nf::GameObject& CaptionButton(nf::Scene& s, const std::string& name, nf::Transfo
                               nf::Vec2 position, const std::string& spriteName,
                               const std::string& caption, nf::Color outline);
 
+// Stretched over its parent and well past its edges: over the canvas it also covers the window's
+// insets beyond the safe area (status bar, notch, home indicator).
+void FullScreen(nf::RectTransform& rect);
 // A full-screen shade that also keeps touches off the world beneath a popup.
 void Shade(nf::Scene& s, nf::Transform& parent, float alpha);
 // A popup's root stretched over `parent` with its shade, hidden until opened.

@@ -62,7 +62,7 @@ class SafeAreaTest : public GameSceneFixture, public ::testing::WithParamInterfa
   }
 
   // Every drawn widget of the interface (seen, not faded out, not parked beyond the window's edge
-  // to slide in later) that reaches outside the safe area.
+  // to slide in later, not a backdrop over the whole screen) that reaches outside the safe area.
   std::vector<std::string> Outside() {
     const Shape& s = shape();
     const float left = static_cast<float>(s.insets.left);
@@ -81,6 +81,8 @@ class SafeAreaTest : public GameSceneFixture, public ::testing::WithParamInterfa
           std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
       const auto [minY, maxY] =
           std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+      const bool backdrop = minX <= left && maxX >= right && minY <= top && maxY >= bottom;
+      if (backdrop) continue;
       const bool parked = maxX <= 0.f || minX >= static_cast<float>(s.width) || maxY <= 0.f ||
                           minY >= static_cast<float>(s.height);
       if (!parked && (minX < left - kSlack || maxX > right + kSlack || minY < top - kSlack ||
