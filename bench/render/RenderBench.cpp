@@ -54,7 +54,7 @@ void RunFrames(benchmark::State& state, const std::vector<std::string>& mix) {
     state.SkipWithError("no GL context");
     return;
   }
-  GlRenderer renderer(context->dialect(), 540, 960);
+  GlRenderer renderer(context->dialect(), 540, 960, context->samples());
   renderer.models().Register("box", Primitives::Box(Vec3(0.4f), {0.85f, 0.6f, 0.35f, 1.f}));
   Scene scene;
   BuildScene(scene, mix, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -142,7 +142,7 @@ bool Application::OpenWindow() {
   gl_ = GlContext::Create(o);
   if (!gl_) return false;
   const auto size = gl_->DrawableSize();
-  auto r = std::make_unique<GlRenderer>(gl_->dialect(), size.x, size.y);
+  auto r = std::make_unique<GlRenderer>(gl_->dialect(), size.x, size.y, gl_->samples());
   if (!r->ok()) return false;
   Screen::Set(size.x, size.y);
   renderer_ = std::move(r);
@@ -158,7 +158,7 @@ bool Application::OpenOffscreen() {
   o.vsync = false;
   gl_ = GlContext::Create(o);
   if (!gl_) return false;
-  auto r = std::make_unique<GlRenderer>(gl_->dialect(), o.width, o.height);
+  auto r = std::make_unique<GlRenderer>(gl_->dialect(), o.width, o.height, gl_->samples());
   if (!r->ok()) {
     gl_.reset();
     return false;

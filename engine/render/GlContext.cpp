@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 
 namespace nf {
 namespace {
@@ -30,6 +33,52 @@ void FitSoftwareRasteriserToAllowedCpus() {
 #endif
 }
 
+// A window and its current context made to one attempt's attributes, or nullptr (the reason
+// added to `errors`). The pixel format is fixed when the window is made, so a framebuffer
+// without samples needs a window of its own.
+SDL_GLContext OpenWindow(const GlContextOptions& options, const Attempt& a, int samples,
+                         std::string& errors, SDL_Window*& window) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height, flags);
+  if (!window) {
+    errors += std::string(" window: ") + SDL_GetError() + ";";
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    errors += std::string(" context: ") + SDL_GetError() + ";";
+    SDL_DestroyWindow(window);
+    window = nullptr;
+  }
+  return context;
+}
+
+// Mesa's software drivers and the browsers' fallback name themselves in the renderer string.
+bool SoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer(name);
+  for (const std::string_view soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+    if (renderer.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
+int FramebufferSamples() {
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  return samples > 1 ? samples : 0;
+}
+
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
@@ -45,29 +94,22 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
   const Attempt attempts[] = {{GlDialect::Desktop33, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
                               {GlDialect::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
   for (const Attempt& a : std::span(attempts).subspan(options.esOnly ? 1 : 0)) {
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
-    if (!window) {
-      errors += std::string(" window: ") + SDL_GetError() + ";";
-      continue;
+    // Multisampled first; without, where the driver has no such framebuffer or is software.
+    for (const int samples : {std::max(options.samples, 0), 0}) {
+      SDL_Window* window = nullptr;
+      SDL_GLContext context = OpenWindow(options, a, samples, errors, window);
+      if (!context) {
+        if (samples == 0) break;
+        continue;
+      }
+      if (samples > 0 && !options.softwareSamples && SoftwareRasteriser()) {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        continue;
+      }
+      if (options.vsync) SDL_GL_SetSwapInterval(1);
+      return std::make_unique<GlContext>(Key{}, window, context, a.dialect, FramebufferSamples());
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-      errors += std::string(" context: ") + SDL_GetError() + ";";
-      SDL_DestroyWindow(window);
-      continue;
-    }
-    if (options.vsync) SDL_GL_SetSwapInterval(1);
-    return std::make_unique<GlContext>(Key{}, window, context, a.dialect);
   }
   Log::Write(std::string("GlContext: ") +
              (options.esOnly ? "no OpenGL ES 3.0:" : "neither OpenGL 3.3 core nor ES 3.0:") +
@@ -76,8 +118,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
   return nullptr;
 }
 
-GlContext::GlContext(Key, SDL_Window* window, void* context, GlDialect dialect)
-    : window_(window), context_(context), dialect_(dialect) {}
+GlContext::GlContext(Key, SDL_Window* window, void* context, GlDialect dialect, int samples)
+    : window_(window), context_(context), dialect_(dialect), samples_(samples) {}
 
 GlContext::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 void GlContext::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }

@@ -80,6 +80,54 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// A full-screen triangle without vertex data: its corners come from the vertex's number.
+constexpr char kEdgeVertex[] = R"(
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Smooths the world's edges after it is drawn (the low-cost variant of FXAA): a pixel whose
+// diagonal neighbours differ enough in brightness is on an edge, and is blended with samples
+// taken along that edge (across the brightness gradient's normal), so the stair steps soften
+// while flat faces pass through untouched. The wide blend is kept only when it stays within the
+// neighbours' range, else the narrow one.
+constexpr char kEdgeFragment[] = R"(
+uniform sampler2D uWorld;
+uniform highp vec2 uTexel;
+layout(location = 0) out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(highp vec2 uv) { return texture(uWorld, uv).rgb; }
+ivec2 last;
+float LumaAt(ivec2 p) { return Luma(texelFetch(uWorld, clamp(p, ivec2(0), last), 0).rgb); }
+void main() {
+  last = textureSize(uWorld, 0) - 1;
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 centre = texelFetch(uWorld, p, 0).rgb;
+  float lowLeft = LumaAt(p + ivec2(-1, -1));
+  float lowRight = LumaAt(p + ivec2(1, -1));
+  float highLeft = LumaAt(p + ivec2(-1, 1));
+  float highRight = LumaAt(p + ivec2(1, 1));
+  float middle = Luma(centre);
+  float least = min(middle, min(min(lowLeft, lowRight), min(highLeft, highRight)));
+  float most = max(middle, max(max(lowLeft, lowRight), max(highLeft, highRight)));
+  if (most - least < max(1.0 / 32.0, most / 8.0)) {
+    fragColor = vec4(centre, 1.0);
+    return;
+  }
+  highp vec2 uv = gl_FragCoord.xy * uTexel;
+  highp vec2 along = vec2((highLeft + highRight) - (lowLeft + lowRight),
+                          (lowLeft + highLeft) - (lowRight + highRight));
+  float damp = max((lowLeft + lowRight + highLeft + highRight) / 32.0, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -8.0, 8.0) * uTexel;
+  vec3 narrow = 0.5 * (At(uv - along / 6.0) + At(uv + along / 6.0));
+  vec3 wide = 0.5 * narrow + 0.25 * (At(uv - along / 2.0) + At(uv + along / 2.0));
+  float wideLuma = Luma(wide);
+  fragColor = vec4(wideLuma < least || wideLuma > most ? narrow : wide, 1.0);
+}
+)";
+
 // Shines down from behind the viewer's left shoulder when a scene has no light.
 const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.35f, -1.f, 0.55f));
 const Color kDefaultSky{0.62f, 0.82f, 0.93f, 1.f};
@@ -107,10 +155,15 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 }  // namespace
 
-GlRenderer::GlRenderer(GlDialect dialect, int width, int height)
-    : dialect_(dialect), width_(std::max(width, 1)), height_(std::max(height, 1)) {
+GlRenderer::GlRenderer(GlDialect dialect, int width, int height, int samples)
+    : dialect_(dialect),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      edgeFilter_(samples > 1 ? EdgeFilter::None : EdgeFilter::Fxaa) {
   meshProgram_ = std::make_unique<GlProgram>(dialect_, kMeshVertex, kMeshFragment);
   listProgram_ = std::make_unique<GlProgram>(dialect_, kListVertex, kListFragment);
+  edgeProgram_ = std::make_unique<GlProgram>(dialect_, kEdgeVertex, kEdgeFragment);
+  glGenVertexArrays(1, &emptyVao_);
   const uint8_t white[4] = {255, 255, 255, 255};
   textures_[0] = NewTexture(1, 1, white);
 
@@ -138,12 +191,18 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &gpu.ibo);
   }
   for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
+  glDeleteFramebuffers(1, &worldFbo_);
+  glDeleteTextures(1, &worldColour_);
+  glDeleteRenderbuffers(1, &worldDepth_);
+  glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &listVao_);
   glDeleteBuffers(1, &listVbo_);
   glDeleteBuffers(1, &instanceVbo_);
 }
 
-bool GlRenderer::ok() const { return meshProgram_->ok() && listProgram_->ok(); }
+bool GlRenderer::ok() const {
+  return meshProgram_->ok() && listProgram_->ok() && edgeProgram_->ok();
+}
 
 void GlRenderer::Resize(int width, int height) {
   if (width <= 0 || height <= 0) return;
@@ -217,8 +276,7 @@ GlRenderer::GpuModel& GlRenderer::Upload(const Model& model) {
 void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
   stats_ = {};
   if (!ok()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width_, height_);
+  BindWorldTarget();
   Camera* camera = Camera::Main(scene);
   const Color sky = camera ? camera->backgroundColor : kDefaultSky;
   glClearColor(sky.r, sky.g, sky.b, 1.f);
@@ -236,9 +294,54 @@ void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
     glDepthMask(GL_FALSE);
     DrawTriangles(lists.world, viewProj);
   }
+  if (edgeFilter_ == EdgeFilter::Fxaa) FilterEdges();
   glDisable(GL_DEPTH_TEST);
   DrawTriangles(lists.screen, glm::ortho(0.f, static_cast<float>(width_),
                                          static_cast<float>(height_), 0.f, -1.f, 1.f));
+}
+
+void GlRenderer::BindWorldTarget() {
+  glViewport(0, 0, width_, height_);
+  if (edgeFilter_ == EdgeFilter::None) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  if (!worldFbo_) {
+    glGenFramebuffers(1, &worldFbo_);
+    glGenRenderbuffers(1, &worldDepth_);
+    worldColour_ = NewTexture(width_, height_, nullptr);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
+  if (worldWidth_ == width_ && worldHeight_ == height_) return;
+  worldWidth_ = width_;
+  worldHeight_ = height_;
+  SetTextureImage(worldColour_, width_, height_, nullptr);
+  glBindRenderbuffer(GL_RENDERBUFFER, worldDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, worldColour_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Write("GlRenderer: no framebuffer for the edge filter; edges stay as drawn");
+    edgeFilter_ = EdgeFilter::None;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+void GlRenderer::FilterEdges() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(edgeProgram_->id());
+  glUniform1i(edgeProgram_->Uniform("uWorld"), 0);
+  glUniform2f(edgeProgram_->Uniform("uTexel"), 1.f / static_cast<float>(width_),
+              1.f / static_cast<float>(height_));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, worldColour_);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++stats_.drawCalls;
+  ++stats_.triangles;
 }
 
 void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,

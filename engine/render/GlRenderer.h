@@ -1,8 +1,13 @@
 #pragma once
 // The OpenGL renderer (3.3 core, or ES 3.0 with the same shaders). It needs its context current
-// on the calling thread for its whole life, and draws straight into the window's back buffer
-// (an extra full-screen copy costs a software rasteriser 2 ms a frame). So Screenshot must come
-// after Render and before the context swaps: the back buffer is undefined after a swap.
+// on the calling thread for its whole life, and leaves the frame in the window's back buffer. So
+// Screenshot must come after Render and before the context swaps: the back buffer is undefined
+// after a swap.
+//
+// A framebuffer without samples (a software rasteriser's) gets its edges smoothed by a filter
+// instead: the world is drawn into a texture first, then through the filter into the back
+// buffer, and the screen's interface over it, sharp. That costs a full-screen pass; 4x
+// multisampling there costs far more.
 //
 // Meshes are drawn one instanced call per model, so the cost follows the number of distinct
 // models rather than of objects; objects outside the camera's view box are skipped. An object
@@ -22,7 +27,10 @@ namespace nf {
 
 class GlRenderer : public Renderer {
  public:
-  GlRenderer(GlDialect dialect, int width, int height);
+  enum class EdgeFilter { None, Fxaa };
+
+  // `samples`: the framebuffer's (GlContext::samples()); without any, edges are filtered.
+  GlRenderer(GlDialect dialect, int width, int height, int samples);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -30,6 +38,8 @@ class GlRenderer : public Renderer {
   // False when the shaders could not be built (already logged); Render then draws nothing.
   bool ok() const;
   ModelLibrary& models() { return models_; }
+  EdgeFilter edgeFilter() const { return edgeFilter_; }
+  void SetEdgeFilter(EdgeFilter filter) { edgeFilter_ = filter; }
 
   TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
   void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) override;
@@ -60,6 +70,10 @@ class GlRenderer : public Renderer {
   };
 
   GpuModel& Upload(const Model& model);
+  // Binds the framebuffer the world is drawn into: the back buffer, or the filter's texture
+  // (made or resized to the view first).
+  void BindWorldTarget();
+  void FilterEdges();
   void DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
                   float nearPlane, float farPlane);
   void DrawTriangles(const DrawList& list, const Mat4& matrix);
@@ -68,8 +82,12 @@ class GlRenderer : public Renderer {
   GlDialect dialect_;
   int width_, height_;
   ModelLibrary models_;
-  std::unique_ptr<GlProgram> meshProgram_, listProgram_;
+  std::unique_ptr<GlProgram> meshProgram_, listProgram_, edgeProgram_;
   unsigned instanceVbo_ = 0, listVao_ = 0, listVbo_ = 0;
+  EdgeFilter edgeFilter_;
+  // The filter's source: the world's colour as a texture, its depth, their size.
+  unsigned worldFbo_ = 0, worldColour_ = 0, worldDepth_ = 0, emptyVao_ = 0;
+  int worldWidth_ = 0, worldHeight_ = 0;
   std::unordered_map<const Model*, GpuModel> gpuModels_;
   std::vector<Instance> frameInstances_;
   std::vector<Faded> faded_;

@@ -71,7 +71,9 @@ class GlRendererTest : public ::testing::Test {
     const Log::Sink previous = Log::SetSink([this](std::string_view line) { why = line; });
     context = GlContext::Create({.offscreen = true, .vsync = false, .esOnly = esOnly});
     Log::SetSink(previous);
-    if (context) renderer = std::make_unique<GlRenderer>(context->dialect(), kWidth, kHeight);
+    if (context)
+      renderer =
+          std::make_unique<GlRenderer>(context->dialect(), kWidth, kHeight, context->samples());
   }
 
   GameObject& Add(const std::string& model, Vec3 at) {
@@ -152,9 +154,31 @@ TEST_F(GlRendererTest, OneDrawPerModelAndNothingOutsideTheView) {
   Add("redBox", {0.f, 0.f, 0.f}).SetActive(false);
   Add("redBox", {0.f, 0.f, 0.f}).GetComponent<MeshRenderer>()->visible = false;
   Draw();
-  EXPECT_EQ(renderer->lastFrame().drawCalls, 1);
+  EXPECT_EQ(renderer->lastFrame().meshDrawCalls, 1);
   EXPECT_EQ(renderer->lastFrame().objectsDrawn, 300);
   EXPECT_EQ(renderer->lastFrame().objectsCulled, 11);
+}
+
+// A box turned 30 degrees shows slanted edges against the sky: smoothed, they have pixels
+// between the two colours; drawn as rasterised, each pixel is one or the other.
+TEST_F(GlRendererTest, SlantedEdgesAreSmoothedAndFlatFacesLeftAlone) {
+  Add("redBox", {0.f, 0.f, 0.f}).transform().localRotation = EulerDegrees(0.f, 0.f, 30.f);
+  const auto between = [&](const Frame& frame) {
+    int count = 0;
+    for (int y = 0; y < kHeight; y += 2)
+      for (int x = 0; x < kWidth; ++x)
+        if (const Rgb c = frame.At(x, y); c.g > 12 && c.g < sky.g - 12) ++count;
+    return count;
+  };
+  const Frame smoothed = Draw();
+  EXPECT_GT(between(smoothed), 200);
+  EXPECT_TRUE(Reddish(smoothed.At(kWidth / 2, kHeight / 2)));
+  ExpectNear(smoothed.At(0, 0), sky);
+  if (context->samples() == 0) {
+    EXPECT_EQ(renderer->edgeFilter(), GlRenderer::EdgeFilter::Fxaa);
+    renderer->SetEdgeFilter(GlRenderer::EdgeFilter::None);
+    EXPECT_LT(between(Draw()), 10);
+  }
 }
 
 TEST_F(GlRendererTest, DrawListsBlendOverTheSceneInOrder) {

@@ -33,7 +33,9 @@ class OffscreenView {
     const Log::Sink previous = Log::SetSink([this](std::string_view line) { why_ = line; });
     context_ = GlContext::Create({.offscreen = true, .vsync = false});
     Log::SetSink(previous);
-    if (context_) renderer_ = std::make_unique<GlRenderer>(context_->dialect(), kWidth, kHeight);
+    if (context_)
+      renderer_ =
+          std::make_unique<GlRenderer>(context_->dialect(), kWidth, kHeight, context_->samples());
   }
   // False (with why()) on a machine where no GL context can be made: tests skip.
   bool ok() const { return renderer_ != nullptr; }
