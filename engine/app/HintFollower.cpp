@@ -9,7 +9,6 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HintMarker.h"
 #include "engine/ui/RectTransform.h"
@@ -18,11 +17,6 @@
 
 namespace nf {
 namespace {
-
-bool TakesTap(GameObject* obj) {
-  auto* button = obj ? obj->GetComponent<Button>() : nullptr;
-  return button && button->IsInteractable();
-}
 
 // Whether a tap at the hint's point reaches its target: nothing else drawn on top (an ad over
 // the buttons hides their hands), and no widget over a target in the world.
@@ -108,9 +102,7 @@ std::vector<Hint> VisibleHints(Scene& scene) {
     const auto graphics = m->gameObject().GetComponents<Graphic>();
     if (std::any_of(graphics.begin(), graphics.end(), [](Graphic* g) { return !g->enabled(); }))
       continue;
-    GameObject* target = &m->Target();
-    if (m->kind == HintMarker::Kind::Tap && !TakesTap(target) && TakesTap(m->fallback.Get()))
-      target = m->fallback.Get();
+    GameObject* target = &m->TapTarget();
     const bool walk = m->kind == HintMarker::Kind::Walk;
     // The way from a walker off screen, in an area not shown, is not seen.
     if (walk && m->from && !ScreenPoint(scene, *m->from)) continue;

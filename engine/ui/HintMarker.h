@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 
 namespace nf {
 
@@ -23,6 +24,16 @@ class HintMarker : public Component {
   float hold = 0.f;             // seconds a tap hint's finger stays down (press and hold)
 
   GameObject& Target() const { return target ? *target : gameObject(); }
+  // The button a tap hint leads to now: its fallback while the target takes no tap and the
+  // fallback does.
+  GameObject& TapTarget() const {
+    const auto takesTap = [](GameObject* obj) {
+      auto* button = obj ? obj->GetComponent<Button>() : nullptr;
+      return button && button->IsInteractable();
+    };
+    GameObject& t = Target();
+    return kind == Kind::Tap && !takesTap(&t) && takesTap(fallback.Get()) ? *fallback : t;
+  }
 
   std::string TypeName() const override { return "HintMarker"; }
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/presentation/ClearOfPopups.h"
+#include "game/tutorial/HandAtFallback.h"
 #include "game/tutorial/UIHandTut.h"
 #include "scene/kit/SceneKit.h"
 
@@ -137,7 +138,12 @@ UpgradeButton& PriceButton(nf::Scene& s, const std::string& name, nf::Transform&
 
 nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row, nf::GameObject& button,
                             nf::GameObject& close) {
-  return HandHint(s, "handUpgradeUI", row, Vec2(170, -50), button, &close);
+  const Vec2 atButton(170, -50), belowClose(10, -45);
+  nf::GameObject& hand = HandHint(s, "handUpgradeUI", row, atButton, button, &close);
+  // Where it hangs to point at the close button: its offset from the row, put right under it.
+  hand.AddComponent<HandAtFallback>().atFallback =
+      &Widget(s, "handAtClose", close.transform(), kCentre, belowClose - atButton, Vec2(0));
+  return hand;
 }
 
 nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& parent,

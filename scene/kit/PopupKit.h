@@ -86,6 +86,6 @@ nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& p
 // Makes `hand` one of the opening tutorial's: when it first shows, it shows only at step `first`
 // or `second`, and past both it is gone.
 void AtTutorialSteps(nf::GameObject& hand, int first, int second);
-// The hand beside an upgrade row's price button.
+// The hand beside an upgrade row's price button, or under `close` while that button takes no tap.
 nf::GameObject& UpgradeHand(nf::Scene& s, nf::Transform& row, nf::GameObject& button,
                             nf::GameObject& close);

@@ -80,6 +80,13 @@ TEST_F(TutorialStepsTest, EachStepComesOnceInOrderIsSavedAtOnceAndSurvivesAResta
     ASSERT_TRUE(barNow == barStep || barNow == barStep + 1) << barStep << " -> " << barNow;
     EXPECT_EQ(Saved("KEY_TutorialIndex"), now);
     EXPECT_EQ(Saved("KEY_BarTutIndex"), barNow);
+    // A hand is drawn at what it leads to: at step 8 the upgrade's price is more than the coins,
+    // and the hand points at the close button instead.
+    for (const nf::Hint& h : nf::VisibleHints(*scene)) {
+      if (!h.marker->fallback) continue;
+      EXPECT_LT(glm::distance(*nf::ScreenPoint(*scene, h.marker->gameObject()), h.at), 100.f)
+          << h.marker->gameObject().name << " at step " << now;
+    }
     if (now != step && afterRestart.count(now)) {
       Restart();
       EXPECT_EQ(UserData::TutorialIndex, now);
