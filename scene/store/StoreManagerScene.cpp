@@ -184,6 +184,8 @@ void OutOfVegetable(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   AddSprite(ok, "btn_ok");
   ok.AddComponent<nf::Button>().onClick.Subscribe(&m,
                                                   &StoreManager::OnButtonClosePopupOutOfVegetable);
+  // It covers the hand on the farm button when the stalls sell out during the tutorial.
+  TapHint(ok, ok);
   Text(s, "Caption", ok.transform(), Vec2(0, 4), Vec2(160, 56), Texts::Ok.Get(), 34, Color{}, 3,
        Hex(0x2C6E12));
 }
