@@ -192,7 +192,7 @@ inline constexpr LocalText StaffSpeed{"スタッフのそくど", "员工速度"
 inline constexpr LocalText StaffCarry{"スタッフのもてるかず", "员工携带", "Staff carry"};
 inline constexpr LocalText BarnCapacity{"そうこのようりょう", "仓库容量", "Barn capacity"};
 inline constexpr LocalText FactoryUpgradeTitle{"こうじょう", "工厂升级", "Factory"};
-inline constexpr LocalText HopperCapacity{"げんりょうのようりょう", "原料容量", "Hopper size"};
+inline constexpr LocalText HopperCapacity{"いれられるりょう", "原料容量", "Hopper size"};
 inline constexpr LocalText PileSize{"おきばのおおきさ", "成品堆放", "Pile size"};
 
 // Vendors.

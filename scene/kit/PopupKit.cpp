@@ -101,7 +101,9 @@ RowParts UpgradeRow(nf::Scene& s, const std::string& name, nf::Transform& parent
   nf::GameObject& pic = Widget(s, "Icon", row.transform(), kCentre, Vec2(-172, 0), Vec2(76, 76));
   nf::Sprite& iconSprite = AddSprite(pic, icon);
   iconSprite.raycastTarget = false;
-  LeftLabel(s, "RowTitle", row.transform(), Vec2(-20, 20), Vec2(200, 38), title, 26, kInk);
+  // Ends before the price button: a long title (the Japanese ones) shrinks rather than run under
+  // the button.
+  LeftLabel(s, "RowTitle", row.transform(), Vec2(-30, 20), Vec2(180, 38), title, 26, kInk);
   nf::Label& level =
       LeftLabel(s, "Level", row.transform(), Vec2(-65, -20), Vec2(110, 32), "", 22, kBrown);
   nf::Label& value =
