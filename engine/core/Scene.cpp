@@ -97,6 +97,7 @@ void Scene::DestroyNow(GameObject& obj) {
 
 void Scene::Compact() {
   // Destroying may destroy more (OnDestroy handlers); loop until settled.
+  bool objectsGone = false;
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
@@ -113,7 +114,10 @@ void Scene::Compact() {
     auto objs = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (GameObject* o : objs)
-      if (o->life_) DestroyNow(*o);
+      if (o->life_) {
+        DestroyNow(*o);
+        objectsGone = true;
+      }
   }
   if (anyRemoved_) {
     const auto gone = [](Component* c) { return c->removed_; };
@@ -125,9 +129,7 @@ void Scene::Compact() {
     anyRemoved_ = false;
   }
   graveyard_.clear();
-  objects_.erase(
-      std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->life_; }),
-      objects_.end());
+  if (objectsGone) std::erase_if(objects_, [](auto& o) { return !o->life_; });
 }
 
 bool Scene::Found(const Component& c, bool includeInactive) {

@@ -101,8 +101,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   owner_.OnParentChanged();
 }
 
-uint64_t Transform::LastChange(TransformWatch& watch) const {
-  if (seen_.look == watch.look) return seen_.chainChange;
+uint64_t Transform::Look(TransformWatch& watch) const {
   seen_.look = watch.look;
   if (localPosition != seen_.localPosition || localRotation != seen_.localRotation ||
       localScale != seen_.localScale || parent_ != seen_.parent) {

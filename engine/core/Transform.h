@@ -72,7 +72,9 @@ class Transform {
 
   // The number of the last change to this transform's local values or parent, or to any
   // ancestor's, that the watch has found (0: none since it was made). One watch per transform.
-  uint64_t LastChange(TransformWatch& watch) const;
+  uint64_t LastChange(TransformWatch& watch) const {
+    return seen_.look == watch.look ? seen_.chainChange : Look(watch);
+  }
 
  private:
   friend class GameObject;
@@ -91,6 +93,7 @@ class Transform {
     Vec3 lossyScale{1.f};
   };
   const World& CurrentWorld() const;
+  uint64_t Look(TransformWatch& watch) const;
   // What the watch saw at the last look that found this transform changed.
   struct Seen {
     Vec3 localPosition{0.f};
@@ -104,8 +107,8 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  mutable World world_;
   mutable Seen seen_;
+  mutable World world_;
 };
 
 }  // namespace nf

@@ -92,6 +92,7 @@ void PhysicsWorld::Add(Collider& c) {
   volumes_.emplace_back();
   Volume& v = volumes_.back();
   v.collider = &c;
+  v.transform = &c.transform();
   v.body = BodyOf(c.gameObject());
   const int shapeType =
       c.shape() == Collider::Shape::Sphere ? SPHERE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE;
@@ -124,7 +125,7 @@ bool PhysicsWorld::Changed(Volume& v) {
   const Collider& c = *v.collider;
   if (c.center != v.localCenter || c.isTrigger != v.trigger || c.LocalHalfExtents() != v.localHalf)
     return true;
-  if (c.transform().LastChange(watch_) <= v.seenChange) return false;
+  if (v.transform->LastChange(watch_) <= v.seenChange) return false;
   for (const Link& l : v.chain) {
     const Transform& t = *l.transform;
     if (t.localPosition != l.localPosition || t.localRotation != l.localRotation ||

@@ -80,27 +80,29 @@ class PhysicsWorld : public SceneService {
     Vec3 localScale;
   };
   struct Volume {
+    // What every check reads comes first.
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's
+    // Collider settings at the last sync.
+    Vec3 localCenter{0.f};
+    Vec3 localHalf{0.f};
+    bool trigger = false;
+    long movedFrame = 0;
+    // The watch's change count when the chain was last seen as below: a chain whose
+    // LastChange is no later has not moved.
+    uint64_t seenChange = 0;
+    std::vector<Link> chain;
     Rigidbody* body = nullptr;  // the body this volume shapes, if any
     btBroadphaseProxy* proxy = nullptr;
     // A static solid or trigger object in the simulation; none for a body's own volumes.
     std::unique_ptr<btCollisionShape> simShape;
     std::unique_ptr<btCollisionObject> simObject;
-    std::vector<Link> chain;
-    // Collider settings at the last sync.
-    Vec3 localCenter{0.f};
-    Vec3 localHalf{0.f};
-    bool trigger = false;
     // World shape: centre, axes and half extents (a sphere's radius in x).
     Vec3 centre{0.f};
     Quat rotation{1.f, 0.f, 0.f, 0.f};
     glm::mat3 axes{1.f};
     Vec3 scale{1.f};
     Vec3 half{0.f};
-    long movedFrame = 0;
-    // The watch's change count when the chain was last seen as above: a chain whose
-    // LastChange is no later has not moved.
-    uint64_t seenChange = 0;
   };
 
   uint64_t NextSerial() { return nextSerial_++; }
