@@ -106,8 +106,8 @@ class Transform {
   };
   GameObject& owner_;
   Transform* parent_ = nullptr;
+  mutable Seen seen_;  // beside the local values: a look reads both
   std::vector<Transform*> children_;
-  mutable Seen seen_;
   mutable World world_;
 };
 

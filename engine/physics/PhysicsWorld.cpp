@@ -17,6 +17,33 @@ namespace {
 constexpr int kVolumeObject = 1;  // a Collider
 constexpr int kBodyObject = 2;    // a Rigidbody
 
+// A volume's simulation object whose bounds Bullet computed since it last moved (user index 2).
+constexpr int kBoundsFresh = 1;
+
+// Bullet recomputes the bounds of every static object at each step, though ours move only at a
+// resync, which refreshes their bounds itself. This world hands the broadphase the bounds it
+// already holds for those, in the same calls and order (the broadphase keeps its staging as
+// before), and computes only the rest.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+      if (object->getUserIndex() == kVolumeObject && object->getUserIndex2() == kBoundsFresh) {
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        const btVector3 min = proxy->m_aabbMin;
+        const btVector3 max = proxy->m_aabbMax;
+        getBroadphase()->setAabb(proxy, min, max, getDispatcher());
+        continue;
+      }
+      updateSingleAabb(object);
+      if (object->getUserIndex() == kVolumeObject) object->setUserIndex2(kBoundsFresh);
+    }
+  }
+};
+
 // Rays are cut here: the tree needs a finite segment, and no scene is this large.
 constexpr float kRayCap = 1e6f;
 // Bullet's boxes need some thickness; a flat ground plate still blocks falling bodies.
@@ -67,7 +94,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       simBroadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), simBroadphase_.get(),
+      dynamics_(std::make_unique<DynamicsWorld>(dispatcher_.get(), simBroadphase_.get(),
                                                           solver_.get(), config_.get())),
       noPairs_(std::make_unique<btNullPairCache>()),
       queryTree_(std::make_unique<btDbvtBroadphase>(noPairs_.get())),
@@ -179,6 +206,7 @@ void PhysicsWorld::Resync(Volume& v) {
   }
   v.simObject->setWorldTransform(ToBt(v.centre, v.rotation));
   dynamics_->updateSingleAabb(v.simObject.get());
+  v.simObject->setUserIndex2(kBoundsFresh);
   if (!v.trigger) WakeBodies();  // bodies resting on it must notice it moved
 }
 
@@ -212,7 +240,17 @@ void PhysicsWorld::SyncTransforms() {
   const long now = scene_.clock.frameCount;
   ++watch_.look;
   hot_.clear();
-  for (Volume& v : volumes_) {
+  // Memory, not arithmetic, bounds this loop: fetch a few volumes ahead.
+  constexpr size_t kAhead = 4;
+  for (size_t i = 0; i < volumes_.size(); ++i) {
+    if (i + kAhead < volumes_.size()) {
+      const Volume& next = volumes_[i + kAhead];
+      __builtin_prefetch(next.collider);
+      __builtin_prefetch(reinterpret_cast<const char*>(next.collider) + 64);
+      __builtin_prefetch(next.transform);
+      __builtin_prefetch(reinterpret_cast<const char*>(next.transform) + 64);
+    }
+    Volume& v = volumes_[i];
     if (Changed(v)) Resync(v);
     if (now - v.movedFrame < kHotFrames) hot_.push_back(v.collider);
   }
