@@ -47,7 +47,8 @@ bool Plot(const std::string& script, std::ostream& err) {
 }
 
 const char* const kTerminal =
-    "set terminal pngcairo size 960,540 font 'sans,11'\n"
+    // Plain text: the column names' underscores are not subscripts.
+    "set terminal pngcairo noenhanced size 960,540 font 'sans,11'\n"
     "set datafile separator ','\n"
     "set grid\n";
 

@@ -35,10 +35,28 @@ InvariantChecker& InvariantChecker::Install(nf::Scene& scene,
 void InvariantChecker::Awake() {
   coins_ = UserData::Coins;
   CoinLedger::OnEntry.Subscribe(this, &InvariantChecker::OnCoins);
+  const auto watch = [&](const SavedValue<int32_t>* value) {
+    ChangeEvent<int32_t>* event = value ? value->OnChange() : nullptr;
+    if (event && std::find(countEvents_.begin(), countEvents_.end(), event) == countEvents_.end())
+      countEvents_.push_back(event);
+  };
+  for (const Good& good : Goods::All()) {
+    for (const SavedValue<int32_t>* count :
+         {good.carried, good.carriedStaff, good.barn, good.store})
+      watch(count);
+    if (good.barn && good.area) watch(&ItemKho::BarnLevel(*good.area));
+    if (const std::optional<Factory>& f = good.factory)
+      for (const SavedValue<int32_t>* count : {f->hopper, f->pile, f->hopperLevel, f->pileLevel})
+        watch(count);
+  }
+  for (ChangeEvent<int32_t>* event : countEvents_)
+    event->Subscribe(this, &InvariantChecker::OnCount);
 }
 
 void InvariantChecker::OnDestroy() {
   CoinLedger::OnEntry.Unsubscribe(this, &InvariantChecker::OnCoins);
+  for (ChangeEvent<int32_t>* event : countEvents_)
+    event->Unsubscribe(this, &InvariantChecker::OnCount);
 }
 
 void InvariantChecker::OnCoins(CoinSource source, int32_t change) {
@@ -55,7 +73,12 @@ void InvariantChecker::Break(const std::string& what) {
 
 void InvariantChecker::LateUpdate() {
   if (!broken_.empty()) return;
-  CheckCounts();
+  constexpr int kCountsEvery = 60;
+  if (countsChanged_ || ++framesSinceCounts_ >= kCountsEvery) {
+    CheckCounts();
+    countsChanged_ = false;
+    framesSinceCounts_ = 0;
+  }
   CheckCoins();
   CheckObjects();
 }

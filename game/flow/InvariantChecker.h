@@ -10,9 +10,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/timing/Behaviour.h"
+#include "game/core/ChangeEvent.h"
 #include "game/core/CoinLedger.h"
 
 class InvariantChecker : public nf::Behaviour {
@@ -38,12 +40,19 @@ class InvariantChecker : public nf::Behaviour {
 
  private:
   void OnCoins(CoinSource source, int32_t change);
+  void OnCount(int32_t) { countsChanged_ = true; }
   void Break(const std::string& what);
   void CheckCounts();
   void CheckCoins();
   void CheckObjects();
   std::map<std::string, size_t> ObjectNames();
 
+  // The change events of the counts and levels checked: the counts are read from the store
+  // (a hundred lookups) only on a frame after one of them was written, and once a second for
+  // a write that raised none.
+  std::vector<ChangeEvent<int32_t>*> countEvents_;
+  bool countsChanged_ = true;
+  int framesSinceCounts_ = 0;
   int64_t coins_ = 0;      // the coins after the last check
   int64_t accounted_ = 0;  // the changes the ledger reported since
   std::string sources_;    // those changes, for the message
