@@ -13,6 +13,7 @@
 #include "game/farm/TheField.h"
 #include "game/farm/TheFieldGroupStatus.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/VisibleWith.h"
 #include "game/storage/NhaMayMi.h"
 #include "game/storage/UIBarnManager.h"
 #include "game/tutorial/LandHint.h"
@@ -36,9 +37,11 @@ void BuildFarmArea(SceneContext& ctx) {
   nf::Transform& root = farm.transform();
 
   // The ground stays when the farm is off screen, so nothing standing on it ever falls.
-  Slab(s, "FarmGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x86C25E), true);
+  nf::GameObject& ground =
+      Slab(s, "FarmGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x86C25E), true);
 
   nf::GameObject& scenery = s.CreateObject("FarmScenery", &root);
+  ground.AddComponent<VisibleWith>(scenery);
   nf::Transform& at = scenery.transform();
   ctx.gameManager.FarmList.push_back(&scenery);
   Lighting(s, at, nf::Vec3(52, -35, 0), Hex(0xFFF1D6), 0.66f, Hex(0x7D7A8C));

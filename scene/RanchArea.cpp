@@ -3,6 +3,7 @@
 // z -120.5..-83.
 #include "game/characters/RanchPlayer.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/VisibleWith.h"
 #include "game/storage/NhaMayBo.h"
 #include "game/storage/NhaMayPhoMai.h"
 #include "scene/SceneContext.h"
@@ -39,9 +40,11 @@ void BuildRanchArea(SceneContext& ctx) {
   ranch.transform().localPosition = kRanchCentre;
   nf::Transform& root = ranch.transform();
 
-  Slab(s, "RanchGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x9CCB62), true);
+  nf::GameObject& ground =
+      Slab(s, "RanchGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x9CCB62), true);
 
   nf::GameObject& scenery = s.CreateObject("RanchScenery", &root);
+  ground.AddComponent<VisibleWith>(scenery);
   scenery.SetActive(false);
   nf::Transform& at = scenery.transform();
   ctx.gameManager.RanchList.push_back(&scenery);

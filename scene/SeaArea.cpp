@@ -3,6 +3,7 @@
 // x -532..-495, z -120.5..-83.
 #include "game/characters/SeaPlayer.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/VisibleWith.h"
 #include "scene/SceneContext.h"
 #include "scene/characters/FarmPlayer.h"
 #include "scene/farm/FarmFields.h"
@@ -23,9 +24,11 @@ void BuildSeaArea(SceneContext& ctx) {
   nf::Transform& root = sea.transform();
 
   // The sea floor is the ground the farmer wades on; the water is a surface over it.
-  Slab(s, "SeaGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0xE9D29A), true);
+  nf::GameObject& ground =
+      Slab(s, "SeaGround", root, nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0xE9D29A), true);
 
   nf::GameObject& scenery = s.CreateObject("SeaScenery", &root);
+  ground.AddComponent<VisibleWith>(scenery);
   scenery.SetActive(false);
   nf::Transform& at = scenery.transform();
   ctx.gameManager.SeaList.push_back(&scenery);

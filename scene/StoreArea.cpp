@@ -1,6 +1,7 @@
 // The store street: a road, a tiled pavement, shophouses with awnings and paper lanterns,
 // framed around the walker's rectangle x -67..-23.5, z -75.5..-41.
 #include "game/flow/GameManager.h"
+#include "game/presentation/VisibleWith.h"
 #include "game/store/PlayerStore.h"
 #include "scene/SceneContext.h"
 #include "scene/kit/SceneKit.h"
@@ -19,9 +20,11 @@ void BuildStoreArea(SceneContext& ctx) {
   store.transform().localPosition = kStoreCentre;
   nf::Transform& root = store.transform();
 
-  Slab(s, "StoreGround", root, nf::Vec3(0), nf::Vec3(100, 1, 90), Hex(0xE6D3B3), true);
+  nf::GameObject& ground =
+      Slab(s, "StoreGround", root, nf::Vec3(0), nf::Vec3(100, 1, 90), Hex(0xE6D3B3), true);
 
   nf::GameObject& scenery = s.CreateObject("StoreScenery", &root);
+  ground.AddComponent<VisibleWith>(scenery);
   scenery.SetActive(false);
   nf::Transform& at = scenery.transform();
   ctx.gameManager.StoreList.push_back(&scenery);

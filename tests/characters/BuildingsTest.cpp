@@ -186,6 +186,22 @@ TEST_F(BuildingsTest, ABoughtStallThrowsABurstOfConfettiThatIsSoonGone) {
   EXPECT_EQ(scene->Find("Celebration"), nullptr);
 }
 
+// The farm's and the street's grounds overlap in one plane: only the area on screen draws its
+// own, or the other shows through it in stripes. Both keep holding up what stands on them.
+TEST_F(BuildingsTest, OnlyTheGroundOfTheAreaOnScreenIsDrawn) {
+  Launch();
+  const auto drawn = [&](const std::string& ground) {
+    return Object(ground).GetComponent<nf::MeshRenderer>()->visible;
+  };
+  EXPECT_TRUE(drawn("FarmGround"));
+  EXPECT_FALSE(drawn("StoreGround"));
+  ASSERT_TRUE(Press("ListButton[3]"));
+  RunSeconds(1.f);
+  EXPECT_TRUE(drawn("StoreGround"));
+  EXPECT_FALSE(drawn("FarmGround"));
+  EXPECT_TRUE(Object("FarmGround").activeInHierarchy());
+}
+
 TEST_F(BuildingsTest, AThiefRunsRoundTheStallsBetweenTheStreetsEndAndHisCounter) {
   // The far one's counter tempts him, the others stand between it and the end of the street he
   // comes in from.
