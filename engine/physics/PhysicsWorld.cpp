@@ -95,7 +95,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       simBroadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<DynamicsWorld>(dispatcher_.get(), simBroadphase_.get(),
-                                                          solver_.get(), config_.get())),
+                                                solver_.get(), config_.get())),
       noPairs_(std::make_unique<btNullPairCache>()),
       queryTree_(std::make_unique<btDbvtBroadphase>(noPairs_.get())),
       scene_(scene) {
