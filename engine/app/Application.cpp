@@ -205,6 +205,7 @@ void Application::RenderFrame() {
 }
 
 void Application::Draw() {
+  if (renderer().FrameInFlight()) return;
   RenderFrame();
   if (gl_ && !options_.headless) gl_->Swap();
 }

@@ -153,6 +153,12 @@ GLuint NewTexture(int width, int height, const uint8_t* rgba) {
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+#ifdef __EMSCRIPTEN__
+constexpr uint64_t kFrameWait = 0;  // WebGL allows no wait
+#else
+constexpr uint64_t kFrameWait = 1'000'000'000;  // a stuck driver must not hang the game
+#endif
+
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect, int width, int height, int samples)
@@ -185,6 +191,7 @@ GlRenderer::GlRenderer(GlDialect dialect, int width, int height, int samples)
 }
 
 GlRenderer::~GlRenderer() {
+  if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
   for (auto& [model, gpu] : gpuModels_) {
     glDeleteVertexArrays(1, &gpu.vao);
     glDeleteBuffers(1, &gpu.vbo);
@@ -273,9 +280,23 @@ GlRenderer::GpuModel& GlRenderer::Upload(const Model& model) {
   return gpu;
 }
 
+bool GlRenderer::LastFrameDrawn(uint64_t nanoseconds) {
+  if (!lastFrame_) return true;
+  const GLenum status =
+      glClientWaitSync(static_cast<GLsync>(lastFrame_), GL_SYNC_FLUSH_COMMANDS_BIT, nanoseconds);
+  if (status == GL_TIMEOUT_EXPIRED && nanoseconds == 0) return false;
+  // Drawn, or waited for as long as is sensible: either way the fence has had its use.
+  glDeleteSync(static_cast<GLsync>(lastFrame_));
+  lastFrame_ = nullptr;
+  return true;
+}
+
+bool GlRenderer::FrameInFlight() { return kFrameWait == 0 && !LastFrameDrawn(0); }
+
 void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
   stats_ = {};
   if (!ok()) return;
+  LastFrameDrawn(kFrameWait);
   BindWorldTarget();
   Camera* camera = Camera::Main(scene);
   const Color sky = camera ? camera->backgroundColor : kDefaultSky;
@@ -298,6 +319,8 @@ void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
   glDisable(GL_DEPTH_TEST);
   DrawTriangles(lists.screen, glm::ortho(0.f, static_cast<float>(width_),
                                          static_cast<float>(height_), 0.f, -1.f, 1.f));
+  if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));  // drawn over unasked
+  lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GlRenderer::BindWorldTarget() {

@@ -13,6 +13,10 @@
 // models rather than of objects; objects outside the camera's view box are skipped. An object
 // whose tint is less than opaque (a building faded to show the walker behind it) is drawn on
 // its own after the others, blended over them.
+//
+// Frames never queue up: a software rasteriser takes commands far faster than it draws them and
+// keeps each queued frame's memory (the offscreen window once grew to gigabytes), so Render
+// first waits until the previous frame is drawn. A browser cannot wait; it asks FrameInFlight.
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -46,6 +50,7 @@ class GlRenderer : public Renderer {
   void DestroyTexture(TextureId id) override;
   void Resize(int width, int height) override;
   void Render(Scene& scene, const FrameDrawLists& lists) override;
+  bool FrameInFlight() override;
   bool Screenshot(const std::string& pngPath) override;
 
  private:
@@ -69,6 +74,8 @@ class GlRenderer : public Renderer {
     Instance instance;
   };
 
+  // Waits for the last frame's fence (for at most `nanoseconds`); true once it is drawn.
+  bool LastFrameDrawn(uint64_t nanoseconds);
   GpuModel& Upload(const Model& model);
   // Binds the framebuffer the world is drawn into: the back buffer, or the filter's texture
   // (made or resized to the view first).
@@ -93,6 +100,7 @@ class GlRenderer : public Renderer {
   std::vector<Faded> faded_;
   std::map<TextureId, unsigned> textures_;
   TextureId nextTexture_ = 1;
+  void* lastFrame_ = nullptr;  // the GLsync fenced after the last frame's commands
 };
 
 }  // namespace nf

@@ -31,6 +31,9 @@ class Renderer {
   // Drawable size in pixels (the window's, or the offscreen target's).
   virtual void Resize(int width, int height) = 0;
   virtual void Render(Scene& scene, const FrameDrawLists& lists) = 0;
+  // Whether the last frame is still being drawn where Render cannot wait for it (a browser's
+  // page), so that the caller skips this one: frames must never queue up behind one another.
+  virtual bool FrameInFlight() { return false; }
   // Writes the last rendered frame as PNG; false (with a log line) when it cannot.
   virtual bool Screenshot(const std::string& pngPath) = 0;
   const RenderStats& lastFrame() const { return stats_; }
