@@ -223,10 +223,14 @@ TextureId GlRenderer::CreateTexture(int width, int height, const uint8_t* rgba) 
   return id;
 }
 
-void GlRenderer::UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
+void GlRenderer::UpdateTextureRect(TextureId id, int x, int y, int width, int height,
+                                   const uint8_t* rgba) {
   if (id == 0) return;  // the shared white texture stays white
-  if (auto it = textures_.find(id); it != textures_.end())
-    SetTextureImage(it->second, width, height, rgba);
+  if (auto it = textures_.find(id); it != textures_.end()) {
+    glBindTexture(GL_TEXTURE_2D, it->second);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
 }
 
 void GlRenderer::DestroyTexture(TextureId id) {

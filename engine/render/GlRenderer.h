@@ -46,7 +46,8 @@ class GlRenderer : public Renderer {
   void SetEdgeFilter(EdgeFilter filter) { edgeFilter_ = filter; }
 
   TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
-  void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) override;
+  void UpdateTextureRect(TextureId id, int x, int y, int width, int height,
+                         const uint8_t* rgba) override;
   void DestroyTexture(TextureId id) override;
   void Resize(int width, int height) override;
   void Render(Scene& scene, const FrameDrawLists& lists) override;

@@ -24,9 +24,11 @@ struct RenderStats {
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // RGBA8 pixels, rows top to bottom.
+  // RGBA8 pixels, rows top to bottom; null leaves the contents to be written later.
   virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
-  virtual void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) = 0;
+  // Writes a rect of a texture, its top-left corner at (x, y).
+  virtual void UpdateTextureRect(TextureId id, int x, int y, int width, int height,
+                                 const uint8_t* rgba) = 0;
   virtual void DestroyTexture(TextureId id) = 0;
   // Drawable size in pixels (the window's, or the offscreen target's).
   virtual void Resize(int width, int height) = 0;
@@ -45,7 +47,7 @@ class Renderer {
 class NullRenderer : public Renderer {
  public:
   TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture_; }
-  void UpdateTexture(TextureId, int, int, const uint8_t*) override {}
+  void UpdateTextureRect(TextureId, int, int, int, int, const uint8_t*) override {}
   void DestroyTexture(TextureId) override {}
   void Resize(int, int) override {}
   void Render(Scene&, const FrameDrawLists&) override { ++framesRendered; }

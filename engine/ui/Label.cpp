@@ -112,7 +112,7 @@ void Label::Emit(UiDrawContext& ctx) {
   // Whole pixels on an unrotated canvas keep glyphs crisp.
   const Vec2 origin =
       glm::round((r.min + (r.size() - size) * Vec2(alignment.X(), alignment.Y())) * ppu) / ppu;
-  ctx.Quad(texture_.id(), {origin - Vec2(pad), origin + size + Vec2(pad)},
+  ctx.Quad(texture_.region(), {origin - Vec2(pad), origin + size + Vec2(pad)},
            Shade({1.f, 1.f, 1.f, color.a}, ctx));
 }
 

@@ -57,7 +57,7 @@ void Sprite::Emit(UiDrawContext& ctx) {
   SpriteMesh::Sector(polys, r.center(), EdgeDirection(radialOrigin), sweep, clockwise);
 
   const Color c = Shade(color, ctx);
-  for (const UiPolygon& p : polys) ctx.Polygon(tex.id, p, c);
+  for (const UiPolygon& p : polys) ctx.Polygon(tex.region, p, c);
 }
 
 }  // namespace nf

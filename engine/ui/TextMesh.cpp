@@ -64,7 +64,7 @@ void TextMesh::Emit(UiDrawContext& ctx, const Quat& cameraRotation) {
 
   const Vec2 origin = -size * Vec2(anchor.X(), anchor.Y());
   const float pad = static_cast<float>(texture_.padding());
-  ctx.Quad(texture_.id(), {origin - Vec2(pad), origin + size + Vec2(pad)},
+  ctx.Quad(texture_.region(), {origin - Vec2(pad), origin + size + Vec2(pad)},
            {1.f, 1.f, 1.f, color.a * ctx.alpha});
 }
 

@@ -10,7 +10,7 @@ bool TextTexture::Update(UiSystem& ui, Renderer& renderer, const std::string& te
                          const TextStyle& style, int maxWidth) {
   if (current_ && generation_ == ui.textureGeneration() && text == text_ && style == style_ &&
       maxWidth == maxWidth_)
-    return id_ != 0;
+    return region_.texture != 0;
   Release(&ui);
   text_ = text;
   style_ = style;
@@ -19,15 +19,16 @@ bool TextTexture::Update(UiSystem& ui, Renderer& renderer, const std::string& te
   current_ = true;
   std::optional<TextImage> img = TextRenderer::Render(ui.fonts(), style, text, maxWidth);
   if (!img) return false;
-  id_ = renderer.CreateTexture(img->image.width(), img->image.height(), img->image.rgba().data());
+  region_ =
+      ui.atlas().Add(renderer, img->image.width(), img->image.height(), img->image.rgba().data());
   textSize_ = img->textSize;
   padding_ = img->padding;
   return true;
 }
 
 void TextTexture::Release(UiSystem* ui) {
-  if (id_ && ui) ui->ReleaseTexture(id_, generation_);
-  id_ = 0;
+  if (region_.texture && ui) ui->ReleaseTexture(region_, generation_);
+  region_ = {};
   current_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/SpriteMesh.h"
+#include "engine/ui/TextureAtlas.h"
 #include "engine/ui/UiRect.h"
 
 namespace nf {
@@ -21,10 +22,10 @@ struct UiDrawContext {
   float canvasScale = 1.f;     // window pixels per canvas unit
   float readablePixels = 0.f;  // the smallest text a phone's reader reads, in window pixels
 
-  // A convex polygon as a fan of triangles.
-  void Polygon(TextureId texture, const UiPolygon& poly, Color c) const;
-  // The whole texture over a local rect.
-  void Quad(TextureId texture, const UiRect& rect, Color c) const;
+  // A convex polygon as a fan of triangles, its uv over the picture.
+  void Polygon(const AtlasRegion& picture, const UiPolygon& poly, Color c) const;
+  // The whole picture over a local rect.
+  void Quad(const AtlasRegion& picture, const UiRect& rect, Color c) const;
 };
 
 }  // namespace nf

@@ -139,12 +139,12 @@ const UiSystem::SpriteTexture& UiSystem::SpriteFor(const std::string& name, Rend
     Log::Write("UiSystem: unknown sprite \"" + name + "\"; showing the placeholder");
   const SpriteLibrary::Entry& e = SpriteLibrary::Find(name);
   const Image im = SpriteLibrary::Paint(e);
-  const TextureId id = renderer.CreateTexture(im.width(), im.height(), im.rgba().data());
-  return sprites_.emplace(name, SpriteTexture{id, {e.width, e.height}, e.border}).first->second;
+  const AtlasRegion region = atlas_.Add(renderer, im.width(), im.height(), im.rgba().data());
+  return sprites_.emplace(name, SpriteTexture{region, {e.width, e.height}, e.border}).first->second;
 }
 
-void UiSystem::ReleaseTexture(TextureId id, uint64_t generation) {
-  if (generation == generation_) released_.push_back(id);
+void UiSystem::ReleaseTexture(const AtlasRegion& region, uint64_t generation) {
+  if (generation == generation_) released_.push_back(region);
 }
 
 void UiSystem::BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int windowWidth,
@@ -154,8 +154,9 @@ void UiSystem::BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int win
     ++generation_;
     sprites_.clear();
     released_.clear();
+    atlas_.Reset();
   }
-  for (TextureId id : released_) renderer.DestroyTexture(id);
+  for (const AtlasRegion& region : released_) atlas_.Remove(renderer, region);
   released_.clear();
 
   Layout();

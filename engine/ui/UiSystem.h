@@ -24,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/FontCache.h"
+#include "engine/ui/TextureAtlas.h"
 
 namespace nf {
 
@@ -61,17 +62,19 @@ class UiSystem : public SceneService {
 
   FontCache& fonts() { return fonts_; }
 
-  // Texture plumbing of the widgets. Textures belong to one renderer; the generation changes
-  // when another renderer is handed in, and everything is made again.
+  // Texture plumbing of the widgets: every picture lies in the atlas. Its textures belong to
+  // one renderer; the generation changes when another renderer is handed in, and everything is
+  // made again.
   struct SpriteTexture {
-    TextureId id = 0;
+    AtlasRegion region;
     Vec2 size{0.f};  // canvas units
     float border = 0.f;
   };
   const SpriteTexture& SpriteFor(const std::string& name, Renderer& renderer);
+  TextureAtlas& atlas() { return atlas_; }
   uint64_t textureGeneration() const { return generation_; }
   // Freed at the next BuildDrawLists, when the renderer is at hand.
-  void ReleaseTexture(TextureId id, uint64_t generation);
+  void ReleaseTexture(const AtlasRegion& region, uint64_t generation);
 
  private:
   void HandleTouch();
@@ -87,8 +90,9 @@ class UiSystem : public SceneService {
 
   Renderer* renderer_ = nullptr;
   uint64_t generation_ = 0;
+  TextureAtlas atlas_;
   std::unordered_map<std::string, SpriteTexture> sprites_;
-  std::vector<TextureId> released_;
+  std::vector<AtlasRegion> released_;
   std::set<std::string> reportedUnknown_;
 };
 

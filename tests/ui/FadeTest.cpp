@@ -25,14 +25,15 @@ TEST_F(FadeTest, GroupOpacityMultipliesIntoEveryWidgetBelow) {
   for (int i = 0; i < 40; ++i) scene.Frame(1.f / 60.f);
   EXPECT_FLOAT_EQ(outer.alpha, 0.5f);
 
+  // The icon's quad (six vertices), then the label's.
   Build();
-  ASSERT_EQ(lists.screen.batches.size(), 2u);
-  EXPECT_EQ(lists.screen.vertices[lists.screen.batches[0].first].a, 51);  // 0.8 x 0.5 x 0.5
-  EXPECT_EQ(lists.screen.vertices[lists.screen.batches[1].first].a, 64);  // 1 x 0.5 x 0.5
+  ASSERT_EQ(lists.screen.vertices.size(), 12u);
+  EXPECT_EQ(lists.screen.vertices[0].a, 51);  // 0.8 x 0.5 x 0.5
+  EXPECT_EQ(lists.screen.vertices[6].a, 64);  // 1 x 0.5 x 0.5
 
   outer.SetEnabled(false);  // a disabled group has no say
   Build();
-  EXPECT_EQ(lists.screen.vertices[lists.screen.batches[0].first].a, 102);
+  EXPECT_EQ(lists.screen.vertices[0].a, 102);
 }
 
 TEST_F(FadeTest, FillTweensDriveTheSpritesFill) {

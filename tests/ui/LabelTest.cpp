@@ -151,15 +151,15 @@ TEST_F(LabelTest, TooLargeATextShrinksOntoItsOwnLinesThenWrapsAndReportsWhatCann
   }
 }
 
-TEST_F(LabelTest, TextureIsKeptUntilWhatItShowsChanges) {
+TEST_F(LabelTest, PictureIsKeptUntilWhatItShowsChanges) {
   Label& label = MakeLabel("等级.3", {200, 50});
   Build();
-  const int first = renderer.created;
-  ASSERT_EQ(first, 1);
+  ASSERT_EQ(renderer.updated, 1);  // rasterised once, into the atlas
+  const float firstU = lists.screen.vertices.front().u;
 
   label.SetAlpha(0.5f);  // fading reuses the picture
   Build();
-  EXPECT_EQ(renderer.created, first);
+  EXPECT_EQ(renderer.updated, 1);
   EXPECT_EQ(lists.screen.vertices.front().a, 128);
 
   struct Change {
@@ -172,19 +172,22 @@ TEST_F(LabelTest, TextureIsKeptUntilWhatItShowsChanges) {
            {"colour", [&] { label.color.g = 0.f; }},
        }) {
     SCOPED_TRACE(c.name);
-    const int before = renderer.created;
+    const int before = renderer.updated;
     c.apply();
     Build();
-    EXPECT_EQ(renderer.created, before + 1);
-    EXPECT_EQ(renderer.textures.size(), 2u);  // the old one is freed at the next build
+    EXPECT_EQ(renderer.updated, before + 1);
   }
   Build(1080, 1920);  // sharper text on a larger window
-  EXPECT_EQ(renderer.created, first + 4);
+  EXPECT_EQ(renderer.updated, 5);
+  EXPECT_EQ(renderer.created, 1);  // all on one atlas page
 
+  // Every picture it had is freed: the same label again lands where the first one lay.
   scene.Destroy(label.gameObject());
   scene.Frame(1 / 60.f);  // removed at the frame's end
   Build();
-  EXPECT_EQ(renderer.destroyed, renderer.created);
+  MakeLabel("等级.3", {200, 50});
+  Build();
+  EXPECT_EQ(lists.screen.vertices.front().u, firstU);
 }
 
 TEST_F(LabelTest, AlignsInsideItsRectAndFitsItsText) {

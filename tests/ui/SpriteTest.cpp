@@ -124,7 +124,7 @@ TEST_F(SpriteTest, LibraryShipsItsSetAndShowsUnknownNamesAsAPlaceholder) {
   Log::SetQuiet(false);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("judge_face_2"), std::string::npos);
-  const auto& pixels = renderer.textures.at(lists.screen.batches.front().texture);
+  const TexturePixels pixels = renderer.Picture(lists.screen, 0);
   EXPECT_EQ(pixels.rgba[0], 255);  // magenta at the corner
   EXPECT_EQ(pixels.rgba[1], 0);
   EXPECT_EQ(pixels.rgba[2], 255);
@@ -135,7 +135,7 @@ TEST_F(SpriteTest, LibraryShipsItsSetAndShowsUnknownNamesAsAPlaceholder) {
   });
   SpriteWidget("c", nullptr, {50, 50}, {-100, 0}).spriteName = "test_green_square";
   Build();
-  const auto& square = renderer.textures.at(lists.screen.batches.back().texture);
+  const TexturePixels square = renderer.Picture(lists.screen, lists.screen.vertices.size() - 6);
   EXPECT_EQ(square.width, 20);
   EXPECT_EQ(square.rgba[0], 0);
   EXPECT_EQ(square.rgba[1], 255);
