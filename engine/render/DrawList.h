@@ -10,7 +10,7 @@
 
 namespace nf {
 
-// 0 is the built-in 1 x 1 white texture, for flat colour.
+// 0 is plain white: flat colour, drawn without sampling a texture.
 using TextureId = uint32_t;
 
 struct DrawVertex {

@@ -128,6 +128,15 @@ void main() {
 }
 )";
 
+// Flat colour, for triangles on the built-in white: sampling is most of what a software
+// rasteriser spends on the interface, and a popup's full-screen shade needs none.
+constexpr char kFlatFragment[] = R"(
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // Shines down from behind the viewer's left shoulder when a scene has no light.
 const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.35f, -1.f, 0.55f));
 const Color kDefaultSky{0.62f, 0.82f, 0.93f, 1.f};
@@ -168,10 +177,9 @@ GlRenderer::GlRenderer(GlDialect dialect, int width, int height, int samples)
       edgeFilter_(samples > 1 ? EdgeFilter::None : EdgeFilter::Fxaa) {
   meshProgram_ = std::make_unique<GlProgram>(dialect_, kMeshVertex, kMeshFragment);
   listProgram_ = std::make_unique<GlProgram>(dialect_, kListVertex, kListFragment);
+  flatProgram_ = std::make_unique<GlProgram>(dialect_, kListVertex, kFlatFragment);
   edgeProgram_ = std::make_unique<GlProgram>(dialect_, kEdgeVertex, kEdgeFragment);
   glGenVertexArrays(1, &emptyVao_);
-  const uint8_t white[4] = {255, 255, 255, 255};
-  textures_[0] = NewTexture(1, 1, white);
 
   glGenBuffers(1, &instanceVbo_);
   glGenBuffers(1, &listVbo_);
@@ -208,7 +216,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::ok() const {
-  return meshProgram_->ok() && listProgram_->ok() && edgeProgram_->ok();
+  return meshProgram_->ok() && listProgram_->ok() && flatProgram_->ok() && edgeProgram_->ok();
 }
 
 void GlRenderer::Resize(int width, int height) {
@@ -225,7 +233,6 @@ TextureId GlRenderer::CreateTexture(int width, int height, const uint8_t* rgba) 
 
 void GlRenderer::UpdateTextureRect(TextureId id, int x, int y, int width, int height,
                                    const uint8_t* rgba) {
-  if (id == 0) return;  // the shared white texture stays white
   if (auto it = textures_.find(id); it != textures_.end()) {
     glBindTexture(GL_TEXTURE_2D, it->second);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -234,17 +241,10 @@ void GlRenderer::UpdateTextureRect(TextureId id, int x, int y, int width, int he
 }
 
 void GlRenderer::DestroyTexture(TextureId id) {
-  if (id == 0) return;
   if (auto it = textures_.find(id); it != textures_.end()) {
     glDeleteTextures(1, &it->second);
     textures_.erase(it);
   }
-}
-
-unsigned GlRenderer::GlTexture(TextureId id) const {
-  // A destroyed texture draws as flat colour rather than whatever reused its name.
-  auto it = textures_.find(id);
-  return it != textures_.end() ? it->second : textures_.at(0);
 }
 
 GlRenderer::GpuModel& GlRenderer::Upload(const Model& model) {
@@ -503,8 +503,11 @@ void GlRenderer::DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj
 
 void GlRenderer::DrawTriangles(const DrawList& list, const Mat4& matrix) {
   if (list.vertices.empty()) return;
+  for (GlProgram* p : {listProgram_.get(), flatProgram_.get()}) {
+    glUseProgram(p->id());
+    glUniformMatrix4fv(p->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  }
   glUseProgram(listProgram_->id());
-  glUniformMatrix4fv(listProgram_->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
   glUniform1i(listProgram_->Uniform("uTexture"), 0);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -513,9 +516,14 @@ void GlRenderer::DrawTriangles(const DrawList& list, const Mat4& matrix) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
                list.vertices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  bool flat = false;
   for (const DrawBatch& b : list.batches) {
     if (b.count == 0 || b.first + b.count > list.vertices.size()) continue;
-    glBindTexture(GL_TEXTURE_2D, GlTexture(b.texture));
+    // A destroyed texture draws as flat colour rather than whatever reused its name.
+    const auto tex = textures_.find(b.texture);
+    const bool white = b.texture == 0 || tex == textures_.end();
+    if (white != flat) glUseProgram((flat = white) ? flatProgram_->id() : listProgram_->id());
+    if (!white) glBindTexture(GL_TEXTURE_2D, tex->second);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++stats_.drawCalls;
     stats_.triangles += b.count / 3;

@@ -85,12 +85,11 @@ class GlRenderer : public Renderer {
   void DrawMeshes(Scene& scene, const Mat4& view, const Mat4& viewProj, Vec2 halfExtents,
                   float nearPlane, float farPlane);
   void DrawTriangles(const DrawList& list, const Mat4& matrix);
-  unsigned GlTexture(TextureId id) const;
 
   GlDialect dialect_;
   int width_, height_;
   ModelLibrary models_;
-  std::unique_ptr<GlProgram> meshProgram_, listProgram_, edgeProgram_;
+  std::unique_ptr<GlProgram> meshProgram_, listProgram_, flatProgram_, edgeProgram_;
   unsigned instanceVbo_ = 0, listVao_ = 0, listVbo_ = 0;
   EdgeFilter edgeFilter_;
   // The filter's source: the world's colour as a texture, its depth, their size.

@@ -76,7 +76,9 @@ bool TextureAtlas::Place(Page& page, int width, int height, int& shelf, int& x) 
 
 AtlasRegion TextureAtlas::Add(Renderer& renderer, int width, int height, const uint8_t* rgba) {
   AtlasRegion r;
-  if (width <= 0 || height <= 0) return r;
+  const size_t bytes =
+      static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
+  if (bytes == 0 || std::all_of(rgba, rgba + bytes, [](uint8_t b) { return b == 255; })) return r;
   const int w = width + 2 * kGutter, h = height + 2 * kGutter;
   if (w > kPageSize || h > kPageSize) {
     r.texture = renderer.CreateTexture(width, height, rgba);

@@ -7,7 +7,8 @@
 // sampling at its edges reads what a texture of its own (clamped to the edge) would. Rects sit
 // on shelves of about their height; a freed rect is taken by the next picture that fits it, so
 // a text that changes every second (a counter, a countdown) keeps landing in the same place.
-// A picture too large for a page keeps a texture of its own.
+// A picture too large for a page keeps a texture of its own, and one of plain white needs no
+// pixels at all: it is the renderer's built-in white, which draws without sampling.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,9 +30,11 @@ struct AtlasRegion {
 
 class TextureAtlas {
  public:
-  static constexpr int kPageSize = 1024;
+  // The largest size every phone's GL takes.
+  static constexpr int kPageSize = 2048;
 
   // A place for the picture (RGBA8, rows top to bottom), its pixels uploaded.
+  // Plain white is the built-in white (texture 0).
   AtlasRegion Add(Renderer& renderer, int width, int height, const uint8_t* rgba);
   // Frees the picture's place for another.
   void Remove(Renderer& renderer, const AtlasRegion& region);

@@ -60,6 +60,12 @@ TEST_F(TextureAtlasTest, PicturesShareAPageEachWithItsEdgesRepeatedRoundIt) {
   }
   EXPECT_EQ(atlas.pages(), 1);
   EXPECT_EQ(renderer.created, 1);
+
+  // Plain white takes no place: it is the renderer's own white.
+  const std::vector<uint8_t> white(8 * 8 * 4, 255);
+  const int uploads = renderer.updated;
+  EXPECT_EQ(atlas.Add(renderer, 8, 8, white.data()).texture, 0u);
+  EXPECT_EQ(renderer.updated, uploads);
 }
 
 TEST_F(TextureAtlasTest, AFreedPlaceIsTakenByTheNextPictureThatFitsIt) {
@@ -82,14 +88,15 @@ TEST_F(TextureAtlasTest, AFreedPlaceIsTakenByTheNextPictureThatFitsIt) {
 
 TEST_F(TextureAtlasTest, AFullPageOpensAnotherAndAnOversizedPictureHasATextureOfItsOwn) {
   // Four of these fill a page (two shelves of two).
+  constexpr int kQuarter = TextureAtlas::kPageSize / 2 - 12;
   std::vector<Placed> quarters;
-  for (int i = 0; i < 5; ++i) quarters.push_back(Add(500, 500));
+  for (int i = 0; i < 5; ++i) quarters.push_back(Add(kQuarter, kQuarter));
   EXPECT_EQ(quarters[3].region.texture, quarters[0].region.texture);
   EXPECT_NE(quarters[4].region.texture, quarters[0].region.texture);
   EXPECT_EQ(atlas.pages(), 2);
   // Emptied, a page takes pictures again before another is opened.
   for (int i = 0; i < 4; ++i) atlas.Remove(renderer, quarters[static_cast<size_t>(i)].region);
-  EXPECT_EQ(Add(500, 500).region.texture, quarters[0].region.texture);
+  EXPECT_EQ(Add(kQuarter, kQuarter).region.texture, quarters[0].region.texture);
   EXPECT_EQ(atlas.pages(), 2);
 
   const std::vector<uint8_t> wide = Picture(TextureAtlas::kPageSize, 4, 9);
@@ -104,7 +111,7 @@ TEST_F(TextureAtlasTest, AFullPageOpensAnotherAndAnOversizedPictureHasATextureOf
 using AtlasBatchTest = UiFixture;
 
 TEST_F(AtlasBatchTest, AScreenOfSpritesAndLabelsIsOneDrawBatch) {
-  const char* sprites[] = {"btn_green", "btn_orange", "coin", "lock", "arrow", "check", "white"};
+  const char* sprites[] = {"btn_green", "btn_orange", "coin", "lock", "arrow", "check", "popup_on"};
   for (int i = 0; i < 7; ++i) {
     const Vec2 at(0.f, -300.f + 90.f * static_cast<float>(i));
     SpriteWidget("icon", nullptr, {64, 64}, at - Vec2(100.f, 0.f)).spriteName = sprites[i];
