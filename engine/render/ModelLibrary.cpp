@@ -49,6 +49,11 @@ class PartReader {
            std::to_string(hi));
     return v.get<int>();
   }
+  bool Flag(const char* key, bool fallback) const {
+    if (!part_.contains(key)) return fallback;
+    if (!part_[key].is_boolean()) Fail(std::string(key) + " must be true or false");
+    return part_[key].get<bool>();
+  }
   Vec3 Vector(const char* key, Vec3 fallback, size_t n = 3) const {
     if (!part_.contains(key)) return fallback;
     const json& v = part_[key];
@@ -103,10 +108,14 @@ Mesh BuildPrimitive(PartReader& r, const std::string& kind) {
     return Primitives::Plane(size.x, size.y, c);
   }
   if (kind == "cylinder" || kind == "cone" || kind == "capsule") {
-    r.Allow({"radius", "height", "sides"});
+    if (kind == "cylinder")
+      r.Allow({"radius", "height", "sides", "bottom"});
+    else
+      r.Allow({"radius", "height", "sides"});
     const float radius = r.Positive("radius", 0.5f), height = r.Positive("height", 1.f);
     const int sides = r.Count("sides", 12, 3, 64);
-    if (kind == "cylinder") return Primitives::Cylinder(radius, height, sides, c);
+    if (kind == "cylinder")
+      return Primitives::Cylinder(radius, height, sides, c, r.Flag("bottom", true));
     if (kind == "cone") return Primitives::Cone(radius, height, sides, c);
     return Primitives::Capsule(radius, height, sides, c);
   }

@@ -34,7 +34,7 @@ Vec3 OnCircle(float radius, float y, int i, int sides) {
 
 // Revolves a convex profile of (radius, y) points, bottom to top, about the y axis; an end
 // whose radius is not zero is closed with a flat cap.
-Mesh Lathe(const std::vector<Vec2>& profile, int sides, const Color& color) {
+Mesh Lathe(const std::vector<Vec2>& profile, int sides, const Color& color, bool bottom = true) {
   sides = std::clamp(sides, 3, 64);
   Mesh mesh;
   for (size_t k = 0; k + 1 < profile.size(); ++k) {
@@ -48,7 +48,7 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides, const Color& color) {
   }
   const Vec3 centre(0.f, (profile.front().y + profile.back().y) * 0.5f, 0.f);
   for (const Vec2 end : {profile.front(), profile.back()}) {
-    if (end.x <= 0.f) continue;
+    if (end.x <= 0.f || (!bottom && end == profile.front())) continue;
     std::vector<Vec3> cap;
     for (int i = 0; i < sides; ++i) cap.push_back(OnCircle(end.x, end.y, i, sides));
     AddOutward(mesh, std::move(cap), color, centre);
@@ -115,8 +115,8 @@ Mesh Primitives::Disc(float radius, int sides, const Color& centre, const Color&
   return mesh;
 }
 
-Mesh Primitives::Cylinder(float radius, float height, int sides, const Color& color) {
-  return Lathe({{radius, -height * 0.5f}, {radius, height * 0.5f}}, sides, color);
+Mesh Primitives::Cylinder(float radius, float height, int sides, const Color& color, bool bottom) {
+  return Lathe({{radius, -height * 0.5f}, {radius, height * 0.5f}}, sides, color, bottom);
 }
 
 Mesh Primitives::Cone(float radius, float height, int sides, const Color& color) {

@@ -12,7 +12,10 @@ class Primitives {
   static Mesh Prism(const Vec3& size, const Color& color);
   // A flat rectangle in the xz plane, facing up.
   static Mesh Plane(float width, float depth, const Color& color);
-  static Mesh Cylinder(float radius, float height, int sides, const Color& color);
+  // Without its bottom cap when `bottom` is false: one that always stands (a coin on a pile)
+  // never shows it.
+  static Mesh Cylinder(float radius, float height, int sides, const Color& color,
+                       bool bottom = true);
   // Base at -height / 2, apex at +height / 2.
   static Mesh Cone(float radius, float height, int sides, const Color& color);
   // Latitude-longitude sphere with sides / 2 bands.

@@ -73,6 +73,8 @@ TEST(ModelLibrary, InvalidFilesAreRejectedWithTheReason) {
       {R"({"parts": [{"primitive": "box", "color": "#12345G"}]})", "color must be"},
       {R"({"parts": [{"primitive": "box", "colour": "#123456"}]})", "unknown key \"colour\""},
       {R"({"parts": [{"primitive": "sphere", "height": 2}]})", "unknown key \"height\""},
+      {R"({"parts": [{"primitive": "cylinder", "bottom": 0}]})", "bottom must be true or false"},
+      {R"({"parts": [{"primitive": "cone", "bottom": false}]})", "unknown key \"bottom\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

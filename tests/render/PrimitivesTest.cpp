@@ -86,6 +86,8 @@ TEST(Primitives, VertexCountsShareCornersOnlyWithinAFace) {
       {"plane", Primitives::Plane(2.f, 3.f, kWhite), 4, 2},
       {"prism", Primitives::Prism(Vec3(1.f), kWhite), 3 + 3 + 4 + 4 + 4, 8},
       {"cylinder", Primitives::Cylinder(1.f, 1.f, n, kWhite), 6 * n, 2 * n + 2 * (n - 2)},
+      {"standing cylinder", Primitives::Cylinder(1.f, 1.f, n, kWhite, false), 5 * n,
+       2 * n + (n - 2)},
       {"cone", Primitives::Cone(1.f, 1.f, n, kWhite), 3 * n + n, n + (n - 2)},
       // 8 sides, 4 bands: two bands of pole triangles and two of quads.
       {"sphere", Primitives::Sphere(1.f, n, kWhite), 2 * 3 * n + 2 * 4 * n, 2 * n + 4 * n},
