@@ -641,7 +641,8 @@ bool Autopilot::ChaseThief() {
     if (!thief->gameObject().activeInHierarchy() || !thief->IsOut() || thief->hitPlayerOne)
       continue;
     Say("chase the thief");
-    WalkTo(thief->transform().position(), 0.5f, 2.0);
+    WalkTo(thief->transform().position(), 0.5f, 2.0, [thief] { return thief->hitPlayerOne; });
+    if (thief->hitPlayerOne) Say("caught the thief");
     return true;
   }
   // What a caught thief dropped; a coin he could not get to (out of his reach) is left.
