@@ -1,10 +1,15 @@
 // Where the interface puts what the areas build on it: their windows over the HUD's bars and
 // buttons and under the notices and the title.
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
+#include "engine/device/Language.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/flow/GameSceneFixture.h"
 
@@ -50,26 +55,74 @@ bool Under(const nf::Transform& t, const nf::Transform& root) {
   return false;
 }
 
+// A widget's rect in window pixels: left, top, right, bottom.
+std::array<float, 4> Box(const nf::RectTransform& r) {
+  const auto c = r.WindowCorners(540, 960);
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+          std::max(c[0].y, c[2].y)};
+}
+
+// Where a label's text is drawn across its rect, at its fitted size, as Box gives it.
+std::array<float, 4> TextBox(nf::Label& label) {
+  std::array<float, 4> b = Box(label.rectTransform());
+  const float rectWidth = label.rectTransform().size().x;
+  const float textWidth =
+      std::min(rectWidth, label.PreferredSize().x * label.FittedFontSize() / label.fontSize);
+  const float unused = (b[2] - b[0]) * (1.f - textWidth / rectWidth);
+  if (label.alignment.h == nf::HAlign::Left)
+    b[2] -= unused;
+  else if (label.alignment.h == nf::HAlign::Right)
+    b[0] += unused;
+  else {
+    b[0] += unused / 2.f;
+    b[2] -= unused / 2.f;
+  }
+  return b;
+}
+
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
 // The window's own widgets aside, what is drawn (seen, not faded out) where its close button is.
 std::vector<std::string> UnderTheClose(nf::Scene& scene, nf::GameObject& window) {
-  const auto box = [](const nf::RectTransform& r) {
-    const auto c = r.WindowCorners(540, 960);
-    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
-                                std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-  };
   const auto close =
-      box(*window.transform().Find("closeButton")->gameObject().GetComponent<nf::RectTransform>());
+      Box(*window.transform().Find("closeButton")->gameObject().GetComponent<nf::RectTransform>());
   std::vector<std::string> out;
   for (nf::Graphic* g : scene.FindObjectsOfType<nf::Graphic>()) {
     if (!g->enabled() || !g->rectTransform().canvas() || g->color.a <= 0.f ||
         nf::CanvasGroup::AlphaAt(g->gameObject()) <= 0.f ||
         Under(g->transform(), window.transform()))
       continue;
-    const auto b = box(g->rectTransform());
-    if (b[0] < close[2] && close[0] < b[2] && b[1] < close[3] && close[1] < b[3])
-      out.push_back(g->gameObject().name);
+    if (Overlap(Box(g->rectTransform()), close)) out.push_back(g->gameObject().name);
   }
   return out;
+}
+
+// In every language no text of a window runs under one of the window's buttons (its own aside).
+TEST_F(HudLayoutTest, NoButtonCoversTheTextOfAWindow) {
+  for (const char* lang : {"zh", "ja", "en"}) {
+    SCOPED_TRACE(lang);
+    nf::Language::Override(lang);
+    Launch();
+    for (const char* name : {"uIBarnManager", "uIFactoryManager", "upgradePopup"}) {
+      nf::GameObject& window = Object(name);
+      window.SetActive(true);
+      Run(1);
+      std::vector<std::string> covered;
+      for (nf::Label* label : scene->FindObjectsOfType<nf::Label>()) {
+        if (!Under(label->transform(), window.transform()) || label->text.empty()) continue;
+        for (nf::Button* b : scene->FindObjectsOfType<nf::Button>())
+          if (Under(b->transform(), window.transform()) &&
+              !Under(label->transform(), b->transform()) &&
+              Overlap(TextBox(*label), Box(*b->gameObject().GetComponent<nf::RectTransform>())))
+            covered.push_back(label->text);
+      }
+      EXPECT_EQ(covered, std::vector<std::string>{}) << name;
+      window.SetActive(false);
+    }
+  }
+  nf::Language::Override("");
 }
 
 TEST_F(HudLayoutTest, NoButtonOfTheHudShowsUnderAWindowsCloseButton) {
