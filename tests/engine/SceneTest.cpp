@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -107,6 +110,45 @@ TEST_F(SceneTest, ParentingKeepsOrResetsWorldPosition) {
   EXPECT_NEAR(wb.x, 10, 1e-4);
   EXPECT_NEAR(wb.z, -2, 1e-4);
   EXPECT_EQ(parent.transform().Find("b"), &b.transform());
+}
+
+// The world matrix multiplied out from the local values, as a transform kept no world values.
+Mat4 MultipliedOut(const Transform& t) {
+  const Mat4 local = glm::translate(Mat4(1.f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+                     glm::scale(Mat4(1.f), t.localScale);
+  return t.parent() ? MultipliedOut(*t.parent()) * local : local;
+}
+
+TEST_F(SceneTest, WorldValuesFollowEveryChangeUpTheChainBitForBit) {
+  auto& grand = scene.CreateObject("grand");
+  auto& parent = scene.CreateObject("parent", &grand.transform());
+  auto& child = scene.CreateObject("child", &parent.transform());
+  auto& other = scene.CreateObject("other");
+  parent.transform().localPosition = Vec3(1, 2, 3);
+  child.transform().localRotation = EulerDegrees(10, 20, 30);
+  other.transform().localScale = Vec3(3.f);
+  Transform& t = child.transform();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"grandparent moved", [&] { grand.transform().localPosition = Vec3(5, 0, -2); }},
+      {"parent turned", [&] { parent.transform().localRotation = EulerDegrees(0, 45, 0); }},
+      {"grandparent scaled", [&] { grand.transform().localScale = Vec3(2, 1, 0.5f); }},
+      {"moved itself", [&] { t.localPosition = Vec3(0, -1, 4); }},
+      {"moved to another parent", [&] { t.SetParent(&other.transform(), false); }},
+      {"old parent moved", [&] { parent.transform().localPosition = Vec3(9, 9, 9); }},
+      {"new parent turned", [&] { other.transform().localRotation = EulerDegrees(0, 0, 90); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    (void)t.position();  // the world values are read before each change
+    change();
+    const Mat4 expected = MultipliedOut(t);
+    EXPECT_EQ(t.localToWorld(), expected);
+    EXPECT_EQ(t.position(), Vec3(MultipliedOut(*t.parent()) * Vec4(t.localPosition, 1.f)));
+    EXPECT_EQ(t.rotation(), t.parent()->rotation() * t.localRotation);
+    EXPECT_EQ(t.lossyScale(), t.parent()->lossyScale() * t.localScale);
+    EXPECT_EQ(t.worldToLocal(), glm::inverse(expected));
+  }
 }
 
 TEST_F(SceneTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
