@@ -30,8 +30,9 @@ struct AtlasRegion {
 
 class TextureAtlas {
  public:
-  // The largest size every phone's GL takes.
-  static constexpr int kPageSize = 2048;
+  // 4 MB a page: a larger one costs more memory at the title than all its pictures do, and a
+  // busy view's few pages cost a few draw calls more.
+  static constexpr int kPageSize = 1024;
 
   // A place for the picture (RGBA8, rows top to bottom), its pixels uploaded.
   // Plain white is the built-in white (texture 0).
