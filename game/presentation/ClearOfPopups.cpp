@@ -4,10 +4,13 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
+void ClearOfPopups::Awake() {
+  group_ = gameObject().GetComponent<nf::CanvasGroup>();
+  if (!group_) group_ = &gameObject().AddComponent<nf::CanvasGroup>();
+}
+
 void ClearOfPopups::LateUpdate() {
-  const bool covered = !scene().FindObjectsOfType<PopupWindow>().empty();
-  auto* group = gameObject().GetComponent<nf::CanvasGroup>();
-  if (!group) group = &gameObject().AddComponent<nf::CanvasGroup>();
-  group->alpha = covered ? 0.f : 1.f;
-  group->blocksRaycasts = !covered;
+  const bool covered = scene().FindObjectOfType<PopupWindow>() != nullptr;
+  group_->alpha = covered ? 0.f : 1.f;
+  group_->blocksRaycasts = !covered;
 }

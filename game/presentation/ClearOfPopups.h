@@ -6,6 +6,10 @@
 
 #include "engine/core/Component.h"
 
+namespace nf {
+class CanvasGroup;
+}
+
 // Marks the root of a popup window (a shade over the screen and what it frames).
 class PopupWindow : public nf::Component {
  public:
@@ -17,5 +21,9 @@ class ClearOfPopups : public nf::Component {
   std::string TypeName() const override { return "ClearOfPopups"; }
 
  protected:
+  void Awake() override;
   void LateUpdate() override;
+
+ private:
+  nf::CanvasGroup* group_ = nullptr;
 };
