@@ -211,6 +211,8 @@ void BuildBottomBar(SceneContext& ctx) {
       Widget(s, "dragTUT", ctx.hud, kBottom, Vec2(0, kBannerHeight + 300), Vec2(320, 130));
   drag.SetActive(false);
   drag.AddComponent<nf::CanvasGroup>().alpha = 0.f;
+  // Raised at launch behind the title, whose Start button it would half cover.
+  drag.AddComponent<ClearOfPopups>().playOnly = true;
   // The hand traces a lazy S through these points, as a thumb steering the farmer would.
   auto& path = drag.AddComponent<DragTUT>();
   for (Vec2 at : {Vec2(-110, 0), Vec2(-45, 30), Vec2(0, 5), Vec2(45, -25), Vec2(110, 0)})
@@ -375,6 +377,7 @@ TitleManager& BuildTitle(SceneContext& ctx) {
   nf::GameObject& title = s.CreateObject("Title", &ctx.hud);
   nf::RectTransform::Of(title).Stretch();
   auto& manager = title.AddComponent<TitleManager>();
+  title.AddComponent<TitleOverlay>();
   Shade(s, title.transform(), 0.35f);
 
   // On one line in any language, below the settings button and the bar button with its timer.
@@ -404,13 +407,13 @@ TitleManager& BuildTitle(SceneContext& ctx) {
   return manager;
 }
 
-// The settings button of play, in the HUD's top-right corner (under the title overlay, which has
-// its own).
+// The settings button of play, in the HUD's top-right corner (shown once the title overlay, which
+// has its own, is gone).
 TitleButtonSetting& BuildSettingsCorner(SceneContext& ctx) {
   nf::GameObject& corner = ButtonWidget(ctx.scene, "hudSettingButton", ctx.hud, Vec2(1, 1),
                                         Vec2(-44, -52), Vec2(72, 72), "btn_area");
   GearIcon(ctx.scene, corner, 48);
-  corner.AddComponent<ClearOfPopups>();
+  corner.AddComponent<ClearOfPopups>().playOnly = true;
   return corner.AddComponent<TitleButtonSetting>();
 }
 

@@ -40,8 +40,10 @@ using nf::Vec2;
 using nf::Vec3;
 
 const Vec2 kCentre(0.5f);
-// Where the walker starts, in the street's space: the pavement in front of the first stalls.
-const Vec3 kWalkerStart(0.f, 0.f, 4.f);
+// Where the walker comes in, in the street's space: on the pavement behind the first two stalls,
+// the ones a player buys first, so that arriving he sees them, their queues and counters (and the
+// next stall's price spot), clear of their coin trays.
+const Vec3 kWalkerStart(-13.25f, 0.f, 4.f);
 
 Vec2 SizeOf(const Image& im) {
   return Vec2(static_cast<float>(im.width()), static_cast<float>(im.height())) / im.unit();

@@ -143,5 +143,28 @@ TEST_F(HudLayoutTest, NoButtonOfTheHudShowsUnderAWindowsCloseButton) {
   }
 }
 
+// The title has its own settings button and a Start button at the bottom: the play's corner
+// button and the drag hint (raised at launch) wait, unseen and untouchable, until play starts.
+TEST_F(HudLayoutTest, WidgetsOfPlayWaitForTheTitleToGo) {
+  Launch();
+  RunSeconds(2.5f);  // the loading cover gone, the drag hint raised
+  ASSERT_TRUE(Shown("settingButton"));
+  ASSERT_TRUE(Shown("dragTUT"));
+  const auto seen = [&](const char* name) {
+    nf::GameObject& widget = Object(name);
+    float alpha = nf::CanvasGroup::AlphaAt(widget);
+    bool touchable = true;
+    for (auto* group : widget.GetComponents<nf::CanvasGroup>())
+      touchable = touchable && group->blocksRaycasts;
+    return alpha > 0.f && touchable;
+  };
+  EXPECT_FALSE(seen("hudSettingButton"));
+  EXPECT_FALSE(seen("dragTUT"));
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  Run(1);
+  EXPECT_TRUE(seen("hudSettingButton"));
+  EXPECT_TRUE(seen("dragTUT"));
+}
+
 }  // namespace
 }  // namespace flow::test

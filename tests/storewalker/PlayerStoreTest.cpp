@@ -9,8 +9,8 @@ namespace storewalker::test {
 namespace {
 
 constexpr nf::Vec2 kMiddle{270, 600};
-// The walker's start in the world: 4 units into the street from its middle.
-const nf::Vec3 kStart = nf::Vec3(-45.25f, 0.f, -54.25f);
+// Where the walker comes in: on the pavement behind the first two stalls.
+const nf::Vec3 kStart = nf::Vec3(-58.5f, 0.f, -54.25f);
 
 class PlayerStoreTest : public StoreFixture {};
 
