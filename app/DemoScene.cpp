@@ -55,8 +55,8 @@ class DemoWalker : public Component {
 
 GameObject& Prop(Scene& s, const char* name, const char* model, Vec3 at, float yaw = 0.f) {
   auto& o = s.CreateObject(name);
-  o.transform().localPosition = at;
-  o.transform().localRotation = EulerDegrees(0, yaw, 0);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalRotation(EulerDegrees(0, yaw, 0));
   o.AddComponent<MeshRenderer>(model);
   return o;
 }
@@ -79,17 +79,17 @@ void BuildDemoScene(Application& app) {
 
   auto& camera = s.CreateObject("MainCamera");
   camera.tag = "MainCamera";
-  camera.transform().localPosition = Vec3(0, 14, -14);
-  camera.transform().localRotation = EulerDegrees(45, 0, 0);
+  camera.transform().SetLocalPosition(Vec3(0, 14, -14));
+  camera.transform().SetLocalRotation(EulerDegrees(45, 0, 0));
   camera.AddComponent<Camera>().orthographicSize = 9.f;
   auto& sun = s.CreateObject("Sun");
-  sun.transform().localRotation = EulerDegrees(50, -30, 0);
+  sun.transform().SetLocalRotation(EulerDegrees(50, -30, 0));
   sun.AddComponent<Light>();
   s.CreateObject("RenderSettings").AddComponent<RenderSettings>();
 
   auto& ground = Prop(s, "Ground", "ground", Vec3(0));
   ground.tag = "Ground";
-  ground.transform().localScale = Vec3(4, 1, 4);  // the model is 10 x 10
+  ground.transform().SetLocalScale(Vec3(4, 1, 4));  // the model is 10 x 10
   auto& box = ground.AddComponent<BoxCollider>();
   box.size = Vec3(10, 0.2f, 10);
   box.center = Vec3(0, -0.1f, 0);

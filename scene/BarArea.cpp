@@ -26,7 +26,7 @@ void BuildBarArea(SceneContext& ctx) {
   RegisterBarSprites();
   RegisterBarTemplates();
   nf::GameObject& bar = s.CreateObject("Bar", &ctx.world);
-  bar.transform().localPosition = kBarCentre;
+  bar.transform().SetLocalPosition(kBarCentre);
   Brothery& brothery = bar.AddComponent<Brothery>();
   ctx.brothery = &brothery;
 

@@ -37,8 +37,8 @@ StoreOfFarm* HangBoard(SceneContext& ctx, const char* areaName, SceneType area) 
   nf::GameObject* barn = root ? Under(*root, "Barn") : nullptr;
   if (!barn) return nullptr;
   nf::GameObject& anchor = ctx.scene.CreateObject("BarnBoard", &barn->transform());
-  anchor.transform().localPosition = kBoardAt - kGroupAt * kBoardScale;
-  anchor.transform().localScale = nf::Vec3(kBoardScale);
+  anchor.transform().SetLocalPosition(kBoardAt - kGroupAt * kBoardScale);
+  anchor.transform().SetLocalScale(nf::Vec3(kBoardScale));
   StoreOfFarm& board = BuildBarnBoard(ctx.scene, anchor.transform(), area);
 
   auto& icons = ctx.gameManager.FruitListIcon;

@@ -33,7 +33,7 @@ const nf::Vec3 kFarmCentre(-113.5f, 0.f, -100.25f);
 void BuildFarmArea(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject& farm = s.CreateObject("Farm", &ctx.world);
-  farm.transform().localPosition = kFarmCentre;
+  farm.transform().SetLocalPosition(kFarmCentre);
   nf::Transform& root = farm.transform();
 
   // The ground stays when the farm is off screen, so nothing standing on it ever falls.
@@ -118,7 +118,7 @@ void WireFarmArea(SceneContext& ctx) {
     nf::GameObject& m = s.CreateObject(name, farm);
     m.transform().SetPosition(target.transform().position() + nf::Vec3(0, above, 0));
     m.AddComponent<nf::MeshRenderer>("walker_marker");
-    nf::Tween::MoveLocal(m, m.transform().localPosition + nf::Vec3(0, 0.6f, 0), 0.5f)
+    nf::Tween::MoveLocal(m, m.transform().localPosition() + nf::Vec3(0, 0.6f, 0), 0.5f)
         ->SetEase(nf::Ease::InOutSine)
         ->SetLoops(-1, nf::LoopType::Yoyo);
     auto& hint = m.AddComponent<nf::HintMarker>();

@@ -112,11 +112,11 @@ void BuildCountdown(SceneContext& ctx, GiftBoxManager& manager) {
   manager.timeText = text.GetComponent<nf::Label>();
 
   // Slid in from beyond the screen's left edge; the icon pops in after it.
-  const Vec3 shown = group.transform().localPosition;
-  group.transform().localPosition = shown - Vec3(260, 0, 0);
+  const Vec3 shown = group.transform().localPosition();
+  group.transform().SetLocalPosition(shown - Vec3(260, 0, 0));
   manager.timeGroupMoving =
       nf::Tween::MoveLocal(group, shown, 0.35f)->SetEase(nf::Ease::OutCubic)->SetAutoKill(false);
-  icon.transform().localScale = Vec3(0.f);
+  icon.transform().SetLocalScale(Vec3(0.f));
   manager.offerIconScale =
       nf::Tween::Scale(icon, Vec3(1.f), 0.3f)->SetEase(nf::Ease::OutBack)->SetAutoKill(false);
   for (const nf::TweenRef& t : {manager.timeGroupMoving, manager.offerIconScale}) t->Rewind();

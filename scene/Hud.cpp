@@ -435,7 +435,7 @@ void BuildSettings(SceneContext& ctx, TitleManager& manager, TitleButtonSetting&
   nf::GameObject& frame =
       Widget(s, "mainFrame", panel.transform(), kCentre, Vec2(0, 10), Vec2(440, 620));
   AddSprite(frame, "popup_bg");
-  frame.transform().localScale = nf::Vec3(0.2f);
+  frame.transform().SetLocalScale(nf::Vec3(0.2f));
   Text(s, "settingTitle", frame.transform(), Vec2(0, 255), Vec2(300, 60), Texts::Settings.Get(), 44,
        Hex(0xE2671B), 3, nf::Color{});
   nf::Transform& at = frame.transform();

@@ -37,7 +37,7 @@ void Pen(nf::Scene& s, nf::Transform& parent, nf::Vec3 centre, int across, int d
 void BuildRanchArea(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject& ranch = s.CreateObject("Ranch", &ctx.world);
-  ranch.transform().localPosition = kRanchCentre;
+  ranch.transform().SetLocalPosition(kRanchCentre);
   nf::Transform& root = ranch.transform();
 
   nf::GameObject& ground =

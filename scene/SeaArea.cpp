@@ -20,7 +20,7 @@ constexpr float kWaterLine = -94.5f - -101.75f;
 void BuildSeaArea(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject& sea = s.CreateObject("Sea", &ctx.world);
-  sea.transform().localPosition = kSeaCentre;
+  sea.transform().SetLocalPosition(kSeaCentre);
   nf::Transform& root = sea.transform();
 
   // The sea floor is the ground the farmer wades on; the water is a surface over it.

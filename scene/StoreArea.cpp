@@ -17,7 +17,7 @@ const nf::Vec3 kStreetLookAhead(0.f, 0.f, -3.5f);
 void BuildStoreArea(SceneContext& ctx) {
   nf::Scene& s = ctx.scene;
   nf::GameObject& store = s.CreateObject("Store", &ctx.world);
-  store.transform().localPosition = kStoreCentre;
+  store.transform().SetLocalPosition(kStoreCentre);
   nf::Transform& root = store.transform();
 
   nf::GameObject& ground =

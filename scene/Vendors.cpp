@@ -32,7 +32,7 @@ void RegisterLoadedCart() {
   nf::Scene::RegisterTemplate(kLoadedCart,
                               [](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
                                 nf::GameObject& o = s.CreateObject("fruitFull", parent);
-                                o.transform().localScale = Vec3(1.4f / kContentScale);
+                                o.transform().SetLocalScale(Vec3(1.4f / kContentScale));
                                 Prop(s, "Load", "vendor_load", o.transform(), Vec3(0));
                                 return o;
                               });
@@ -48,14 +48,14 @@ V& VendorAt(nf::Scene& s, const std::string& name, nf::Transform& areaRoot, Vec3
   auto& vendor = o.AddComponent<V>();
 
   nf::GameObject& content = s.CreateObject("content", &o.transform());
-  content.transform().localRotation = nf::EulerDegrees(0, yaw, 0);
-  content.transform().localScale = Vec3(kContentScale);
+  content.transform().SetLocalRotation(nf::EulerDegrees(0, yaw, 0));
+  content.transform().SetLocalScale(Vec3(kContentScale));
   content.SetActive(false);
   const float unit = 1.f / kContentScale;
   // The cart at his side, the loaded one (after a sale) at his other side.
   Prop(s, "Cart", "vendor_cart", content.transform(), Vec3(38, 0, -8), 90, 1.4f * unit);
   nf::GameObject& buyer = s.CreateObject("theBuyer", &content.transform());
-  buyer.transform().localScale = Vec3(1.8f * unit);
+  buyer.transform().SetLocalScale(Vec3(1.8f * unit));
   nf::GameObject& body = s.CreateObject("body", &buyer.transform());
   nf::Transform& b = body.transform();
   Prop(s, "legs", "store_customer_legs", b, Vec3(0));

@@ -44,20 +44,20 @@ struct Farm {
     for (const Good& good : Goods::All()) gm.FruitListNoBody.emplace_back(good.pieceTemplate);
     nf::GameObject& ground = scene.CreateObject("Ground", &root.transform());
     ground.tag = Tag::Ground;
-    ground.transform().localPosition = kFarm - nf::Vec3(0, 1, 0);
+    ground.transform().SetLocalPosition(kFarm - nf::Vec3(0, 1, 0));
     ground.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(90, 1, 90));
     nf::GameObject& camera = scene.CreateObject("MainCamera", &root.transform());
     camera.tag = "MainCamera";
-    camera.transform().localPosition = kFarm + nf::Vec3(0, 30, -30);
-    camera.transform().localRotation = nf::EulerDegrees(45, 0, 0);
+    camera.transform().SetLocalPosition(kFarm + nf::Vec3(0, 30, -30));
+    camera.transform().SetLocalRotation(nf::EulerDegrees(45, 0, 0));
     camera.AddComponent<nf::Camera>();
     nf::GameObject& farm = scene.CreateObject("Farm", &root.transform());
-    farm.transform().localPosition = kFarm;
+    farm.transform().SetLocalPosition(kFarm);
     BuildFarmFields(scene, farm.transform());
     player = &BuildFarmPlayer(scene, farm.transform());
     for (const char* zone : {"barnZone", "noodleZone"}) {
       nf::GameObject& o = scene.CreateObject(zone, &root.transform());
-      o.transform().localPosition = kFarm + nf::Vec3(zone[0] == 'b' ? 20.f : 25.f, 0, 20);
+      o.transform().SetLocalPosition(kFarm + nf::Vec3(zone[0] == 'b' ? 20.f : 25.f, 0, 20));
       (zone[0] == 'b' ? player->centerOfZoneSendToBarn : player->centerOfZoneSendToNhaMayMi) = &o;
     }
     root.SetActive(true);

@@ -30,7 +30,7 @@ struct Farm {
     scene.CreateObject("GameManager").AddComponent<AreaContext>();
     const auto area = [&](const char* name, nf::Vec3 centre) -> nf::Transform& {
       nf::GameObject& root = scene.CreateObject(name);
-      root.transform().localPosition = centre;
+      root.transform().SetLocalPosition(centre);
       return root.transform();
     };
     BuildFarmFields(scene, area("Farm", nf::Vec3(-113.5f, 0, -100.25f)));

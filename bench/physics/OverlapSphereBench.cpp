@@ -27,8 +27,8 @@ struct Field {
     for (int i = 0; i < kVolumes; ++i) {
       GameObject& obj = scene.CreateObject("v");
       obj.tag = i % 3 == 0 ? "LandTag" : "FieldTag";
-      obj.transform().localPosition = Vec3(across(rng), 0.f, across(rng));
-      obj.transform().localRotation = EulerDegrees(0.f, turn(rng), 0.f);
+      obj.transform().SetLocalPosition(Vec3(across(rng), 0.f, across(rng)));
+      obj.transform().SetLocalRotation(EulerDegrees(0.f, turn(rng), 0.f));
       if (i % 2 == 0)
         obj.AddComponent<BoxCollider>(Vec3(0.f), Vec3(extent(rng), 1.f, extent(rng)));
       else
@@ -78,13 +78,15 @@ void BM_OverlapSphereAmongWalkers(benchmark::State& state) {
   for (size_t i = 0; i < field.scene.objects().size(); i += 10)
     walkers.push_back(&field.scene.objects()[i]->transform());
   for (int f = 0; f < 3; ++f) {
-    for (Transform* w : walkers) w->localPosition.z += 0.01f;
+    for (Transform* w : walkers)
+      w->SetLocalPosition(WithZ(w->localPosition(), w->localPosition().z + 0.01f));
     field.scene.Frame(1 / 60.f);
   }
   size_t found = 0;
   for (auto _ : state) {
     for (size_t q = 0; q < field.centres.size(); ++q) {
-      walkers[q % walkers.size()]->localPosition.x += 0.01f;
+      Transform& w = *walkers[q % walkers.size()];
+      w.SetLocalPosition(WithX(w.localPosition(), w.localPosition().x + 0.01f));
       found += field.world.OverlapSphere(field.centres[q], kRadius).size();
     }
     benchmark::DoNotOptimize(found);

@@ -30,20 +30,20 @@ void BuildScene(Scene& scene, const std::vector<std::string>& mix, int objects, 
   GameObject& cam = scene.CreateObject("Main Camera");
   cam.tag = "MainCamera";
   cam.AddComponent<Camera>().orthographicSize = 16.f;
-  cam.transform().localRotation = EulerDegrees(40.f, 0.f, 0.f);
-  cam.transform().localPosition = -cam.transform().forward() * 60.f;
+  cam.transform().SetLocalRotation(EulerDegrees(40.f, 0.f, 0.f));
+  cam.transform().SetLocalPosition(-cam.transform().forward() * 60.f);
   GameObject& sun = scene.CreateObject("Sun");
   sun.AddComponent<Light>();
-  sun.transform().localRotation = EulerDegrees(50.f, -30.f, 0.f);
+  sun.transform().SetLocalRotation(EulerDegrees(50.f, -30.f, 0.f));
 
   const int perArea = objects / areas, columns = 40;
   for (int i = 0; i < objects; ++i) {
     const int area = i / perArea, k = i % perArea;
     GameObject& o = scene.CreateObject("object");
     o.AddComponent<MeshRenderer>(mix[static_cast<size_t>(k) % mix.size()]);
-    o.transform().localPosition = {(k % columns) * 0.45f - 9.f + area * 100.f, 0.f,
-                                   (k / columns) * 0.6f - 12.f};
-    o.transform().localRotation = EulerDegrees(0.f, static_cast<float>(k * 37 % 360), 0.f);
+    o.transform().SetLocalPosition(
+        {(k % columns) * 0.45f - 9.f + area * 100.f, 0.f, (k / columns) * 0.6f - 12.f});
+    o.transform().SetLocalRotation(EulerDegrees(0.f, static_cast<float>(k * 37 % 360), 0.f));
   }
 }
 

@@ -31,7 +31,7 @@ struct Street {
     auto& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("StoreManager").AddComponent<StoreManager>();
     nf::GameObject& root = scene.CreateObject("Store");
-    root.transform().localPosition = nf::Vec3(-45.25f, 0, -58.25f);
+    root.transform().SetLocalPosition(nf::Vec3(-45.25f, 0, -58.25f));
     nf::GameObject& hud = scene.CreateObject("Hud");
     BuildStalls(scene, root.transform(), hud.transform());
     scene.Frame(1 / 60.f);

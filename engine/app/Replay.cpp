@@ -99,7 +99,7 @@ uint64_t StateHash(const KeyValueStore& store, const Scene& scene) {
     if (obj->GetComponent<RectTransform>()) continue;
     f.Text(obj->name);
     f.Value(obj->activeSelf());
-    const Vec3 p = obj->transform().localPosition;
+    const Vec3 p = obj->transform().localPosition();
     f.Value(p.x);
     f.Value(p.y);
     f.Value(p.z);

@@ -12,6 +12,20 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
+// The vector with one component replaced, for writing through a setter.
+inline Vec3 WithX(Vec3 v, float x) {
+  v.x = x;
+  return v;
+}
+inline Vec3 WithY(Vec3 v, float y) {
+  v.y = y;
+  return v;
+}
+inline Vec3 WithZ(Vec3 v, float z) {
+  v.z = z;
+  return v;
+}
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   bool operator==(const Color&) const = default;

@@ -19,21 +19,21 @@ const Transform::World& Transform::CurrentWorld() const {
   const World* up = parent_ ? &parent_->CurrentWorld() : nullptr;
   const uint64_t parentVersion = up ? up->version : 0;
   if (world_.made && world_.parentVersion == parentVersion &&
-      SameBits(world_.localPosition, localPosition) &&
-      SameBits(world_.localRotation, localRotation) && SameBits(world_.localScale, localScale))
+      SameBits(world_.localPosition, localPosition_) &&
+      SameBits(world_.localRotation, localRotation_) && SameBits(world_.localScale, localScale_))
     return world_;
-  world_.localPosition = localPosition;
-  world_.localRotation = localRotation;
-  world_.localScale = localScale;
+  world_.localPosition = localPosition_;
+  world_.localRotation = localRotation_;
+  world_.localScale = localScale_;
   world_.parentVersion = parentVersion;
   ++world_.version;
   world_.made = true;
   world_.inverseMade = false;
-  const Mat4 local = glm::translate(Mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-                     glm::scale(Mat4(1.f), localScale);
+  const Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.f), localScale_);
   world_.matrix = up ? up->matrix * local : local;
-  world_.rotation = up ? up->rotation * localRotation : localRotation;
-  world_.lossyScale = up ? up->lossyScale * localScale : localScale;
+  world_.rotation = up ? up->rotation * localRotation_ : localRotation_;
+  world_.lossyScale = up ? up->lossyScale * localScale_ : localScale_;
   return world_;
 }
 
@@ -57,17 +57,17 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const { return CurrentWorld().rotation; }
 
 void Transform::SetRotation(const Quat& world) {
-  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const { return CurrentWorld().lossyScale; }
@@ -96,18 +96,18 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.f);
-    localScale = worldScale / ps;
+    SetLocalScale(worldScale / ps);
   }
   owner_.OnParentChanged();
 }
 
 uint64_t Transform::Look(TransformWatch& watch) const {
   seen_.look = watch.look;
-  if (localPosition != seen_.localPosition || localRotation != seen_.localRotation ||
-      localScale != seen_.localScale || parent_ != seen_.parent) {
-    seen_.localPosition = localPosition;
-    seen_.localRotation = localRotation;
-    seen_.localScale = localScale;
+  if (localPosition_ != seen_.localPosition || localRotation_ != seen_.localRotation ||
+      localScale_ != seen_.localScale || parent_ != seen_.parent) {
+    seen_.localPosition = localPosition_;
+    seen_.localRotation = localRotation_;
+    seen_.localScale = localScale_;
     seen_.parent = parent_;
     seen_.change = ++watch.changes;
   }

@@ -1,13 +1,12 @@
 #pragma once
 // Position, rotation (quaternion) and scale of a scene object, local to its parent.
 //
-// The local values are plain fields that game code writes freely, so a change is found by
-// looking, not announced. The world values (matrix, rotation, lossy scale) are kept with the
-// local values they were made from and the parent's version they used: a query compares the
-// chain's local values bit for bit instead of multiplying it out again, and returns exactly
-// what the multiplication would. An observer of many transforms (the physics' volumes) keeps a
-// TransformWatch and asks LastChange, which compares each transform with what it was at the
-// watch's previous look once per look, however many volumes share it as an ancestor.
+// The local values are written through their setters. The world values (matrix, rotation, lossy
+// scale) are kept with the local values they were made from and the parent's version they used: a
+// query compares the chain's local values bit for bit instead of multiplying it out again, and
+// returns exactly what the multiplication would. An observer of many transforms (the physics'
+// volumes) keeps a TransformWatch and asks LastChange, which compares each transform with what it
+// was at the watch's previous look once per look, however many volumes share it as an ancestor.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,9 +30,12 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vec3 localPosition{0.f};
-  Quat localRotation{1.f, 0.f, 0.f, 0.f};
-  Vec3 localScale{1.f};
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& v) { localPosition_ = v; }
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& v) { localScale_ = v; }
 
   Vec3 position() const;
   void SetPosition(const Vec3& world);
@@ -45,8 +47,8 @@ class Transform {
   void SetEulerAngles(const Vec3& degrees) {
     SetRotation(EulerDegrees(degrees.x, degrees.y, degrees.z));
   }
-  Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation); }
-  void SetLocalEulerAngles(const Vec3& d) { localRotation = EulerDegrees(d.x, d.y, d.z); }
+  Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+  void SetLocalEulerAngles(const Vec3& d) { SetLocalRotation(EulerDegrees(d.x, d.y, d.z)); }
 
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
@@ -104,6 +106,9 @@ class Transform {
     uint64_t change = 0;       // of this transform
     uint64_t chainChange = 0;  // of this transform and its ancestors
   };
+  Vec3 localPosition_{0.f};
+  Quat localRotation_{1.f, 0.f, 0.f, 0.f};
+  Vec3 localScale_{1.f};
   GameObject& owner_;
   Transform* parent_ = nullptr;
   mutable Seen seen_;  // beside the local values: a look reads both

@@ -155,8 +155,8 @@ bool PhysicsWorld::Changed(Volume& v) {
   if (v.transform->LastChange(watch_) <= v.seenChange) return false;
   for (const Link& l : v.chain) {
     const Transform& t = *l.transform;
-    if (t.localPosition != l.localPosition || t.localRotation != l.localRotation ||
-        t.localScale != l.localScale || t.parent() != l.parent)
+    if (t.localPosition() != l.localPosition || t.localRotation() != l.localRotation ||
+        t.localScale() != l.localScale || t.parent() != l.parent)
       return true;
   }
   v.seenChange = watch_.changes;  // moved and came back
@@ -171,7 +171,7 @@ void PhysicsWorld::Resync(Volume& v) {
   v.seenChange = watch_.changes;
   v.chain.clear();
   for (const Transform* p = &t; p; p = p->parent())
-    v.chain.push_back({p, p->parent(), p->localPosition, p->localRotation, p->localScale});
+    v.chain.push_back({p, p->parent(), p->localPosition(), p->localRotation(), p->localScale()});
 
   v.movedFrame = scene_.clock.frameCount;
   const Vec3 scale = glm::abs(t.lossyScale());

@@ -285,7 +285,7 @@ void HouseAdMediation::SizeBanner(GameObject& banner, bool adaptive) {
   const float height = adaptive ? AdaptiveBannerHeight : FixedBannerHeight;
   rt.SetSizeDelta({0.f, height});
   rt.SetAnchoredPosition({0.f, 0.f});
-  Strip(banner).transform().children().front()->localScale = Vec3(height / BannerSize.y);
+  Strip(banner).transform().children().front()->SetLocalScale(Vec3(height / BannerSize.y));
 }
 
 void HouseAdMediation::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {

@@ -54,8 +54,8 @@ TweenRef Tween::MoveLocal(GameObject& target, Vec3 to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
   Bind(
-      t->capture_, t->apply_, [tr] { return tr->localPosition; },
-      [tr](Vec3 v) { tr->localPosition = v; }, MixVec, to);
+      t->capture_, t->apply_, [tr] { return tr->localPosition(); },
+      [tr](Vec3 v) { tr->SetLocalPosition(v); }, MixVec, to);
   return t;
 }
 
@@ -63,8 +63,8 @@ TweenRef Tween::Scale(GameObject& target, Vec3 to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
   Bind(
-      t->capture_, t->apply_, [tr] { return tr->localScale; }, [tr](Vec3 v) { tr->localScale = v; },
-      MixVec, to);
+      t->capture_, t->apply_, [tr] { return tr->localScale(); },
+      [tr](Vec3 v) { tr->SetLocalScale(v); }, MixVec, to);
   return t;
 }
 
@@ -81,8 +81,8 @@ TweenRef Tween::RotateLocal(GameObject& target, Quat to, float duration) {
   auto t = Make(target, duration);
   Transform* tr = &target.transform();
   Bind(
-      t->capture_, t->apply_, [tr] { return tr->localRotation; },
-      [tr](Quat q) { tr->localRotation = q; }, MixQuat, to);
+      t->capture_, t->apply_, [tr] { return tr->localRotation(); },
+      [tr](Quat q) { tr->SetLocalRotation(q); }, MixQuat, to);
   return t;
 }
 

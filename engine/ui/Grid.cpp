@@ -65,8 +65,8 @@ void Grid::Layout() {
       cell.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     if (cell.sizeDelta() != cellSize) cell.SetSizeDelta(cellSize);
     const Vec2 local = centre + (cell.pivot() - Vec2(0.5f)) * cellSize;
-    cell.transform().localPosition.x = local.x;
-    cell.transform().localPosition.y = local.y;
+    Transform& t = cell.transform();
+    t.SetLocalPosition(Vec3(local, t.localPosition().z));
   }
 }
 

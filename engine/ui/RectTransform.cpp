@@ -14,8 +14,8 @@ RectTransform& RectTransform::Of(GameObject& obj) {
 }
 
 Mat4 RectTransform::LocalMatrix(const Transform& t) {
-  return glm::translate(Mat4(1.f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-         glm::scale(Mat4(1.f), t.localScale);
+  return glm::translate(Mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+         glm::scale(Mat4(1.f), t.localScale());
 }
 
 const RectTransform* RectTransform::ParentRect() const {
@@ -44,13 +44,12 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-  return Vec2(transform().localPosition) - AnchorReference();
+  return Vec2(transform().localPosition()) - AnchorReference();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
   const Vec2 local = AnchorReference() + position;
-  transform().localPosition.x = local.x;
-  transform().localPosition.y = local.y;
+  transform().SetLocalPosition(Vec3(local, transform().localPosition().z));
 }
 
 void RectTransform::KeepingPositions(const std::function<void()>& change) {

@@ -11,6 +11,6 @@ void BarLook::Tint(nf::GameObject* obj, nf::Color color) {
 void BarLook::PlaceUnder(nf::GameObject& obj, nf::GameObject& parent, nf::Vec3 localPosition,
                          float scale) {
   obj.transform().SetParent(&parent.transform(), false);
-  obj.transform().localPosition = localPosition;
-  obj.transform().localScale = nf::Vec3(scale);
+  obj.transform().SetLocalPosition(localPosition);
+  obj.transform().SetLocalScale(nf::Vec3(scale));
 }

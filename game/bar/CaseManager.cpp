@@ -36,7 +36,7 @@ void CaseManager::FillCase() {
   FruitGroup = scene().Instantiate(kPiecesTemplate, &transform());
 }
 
-float CaseManager::LocalX() const { return transform().localPosition.x; }
+float CaseManager::LocalX() const { return transform().localPosition().x; }
 
 nf::Vec3 CaseManager::TouchAtDepth() const {
   nf::Camera* camera = nf::Camera::main();
@@ -117,7 +117,7 @@ void CaseManager::UpdateCase(bool skipAnimation) {
   const nf::Vec3 rest(-kPageWidth * static_cast<float>(caseIndex), 0.f, 0.f);
   nf::Tween::KillAll(gameObject());
   if (skipAnimation)
-    transform().localPosition = nf::Vec3(0.f);
+    transform().SetLocalPosition(nf::Vec3(0.f));
   else
     nf::Tween::MoveLocal(gameObject(), rest, kSlideSeconds);
   const int pages = std::max(1, std::min(totalPage, 3));
@@ -125,7 +125,8 @@ void CaseManager::UpdateCase(bool skipAnimation) {
     nf::Sprite* dot = DotList[static_cast<size_t>(i)].Get();
     if (!dot) continue;
     dot->gameObject().SetActive(i < pages);
-    dot->transform().localPosition.x = kDots[pages - 1][std::min(i, 2)];
+    dot->transform().SetLocalPosition(
+        nf::WithX(dot->transform().localPosition(), kDots[pages - 1][std::min(i, 2)]));
     dot->color = nf::Color{1.f, 1.f, 1.f, i == caseIndex ? 1.f : kDimDot};
   }
   nf::SetActive(leftArrow, pages > 1 && caseIndex > 0);

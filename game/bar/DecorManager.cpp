@@ -64,12 +64,12 @@ void DecorManager::TouchHeld() {
     increaseSpeed += (9.f - increaseSpeed) * std::min(1.f, dt * 20.f);
     nf::Transform& t = bottle->transform();
     t.SetPosition(t.position() + direction * increaseSpeed * dt);
-    t.localPosition.x = std::clamp(t.localPosition.x, kMinX, kMaxX);
-    t.localPosition.z = std::clamp(t.localPosition.z, kMinZ, kMaxZ);
+    t.SetLocalPosition(nf::WithX(t.localPosition(), std::clamp(t.localPosition().x, kMinX, kMaxX)));
+    t.SetLocalPosition(nf::WithZ(t.localPosition(), std::clamp(t.localPosition().z, kMinZ, kMaxZ)));
     Sprinkle();
   }
   Sprinkle();
-  if (bottle && bottle->transform().localPosition.y > kRattleAbove)
+  if (bottle && bottle->transform().localPosition().y > kRattleAbove)
     CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   limitDecorSE -= dt;
   if (limitDecorSE < 0.f && bottle && bottle->isUsing) {

@@ -18,7 +18,7 @@ std::string DecoreBottle::SprinkleTemplate(int bottleIndex) {
 }
 
 void DecoreBottle::PickUp() {
-  if (transform().localPosition.y < kRestingBelow) PlaySE(AudioName::SE_SELECT_VEGE);
+  if (transform().localPosition().y < kRestingBelow) PlaySE(AudioName::SE_SELECT_VEGE);
   if (step6) step6->StopTutorial();
   for (auto& t : {tweenPosition, tweenRotation})
     if (t) t->PlayForward();
@@ -34,21 +34,22 @@ void DecoreBottle::ResetInit() {
   for (auto& t : {tweenPosition, tweenRotation})
     if (t) t->Kill();
   nf::Transform& t = transform();
-  t.localPosition = localpos;
-  t.localRotation = nf::Quat(1, 0, 0, 0);
+  t.SetLocalPosition(localpos);
+  t.SetLocalRotation(nf::Quat(1, 0, 0, 0));
   const nf::Vec3 from = localpos, to = targetPos;
   tweenPosition =
       nf::Tween::Float(gameObject(), 0.f, 1.f, kRaiseSeconds,
-                       [&t, from, to](float k) { t.localPosition = from + (to - from) * k; })
+                       [&t, from, to](float k) { t.SetLocalPosition(from + (to - from) * k); })
           ->SetEase(nf::Ease::OutBack)
           ->SetAutoKill(false);
   const nf::Quat tilted = nf::EulerDegrees(targetRoot.x, targetRoot.y, targetRoot.z);
-  tweenRotation = nf::Tween::Float(gameObject(), 0.f, 1.f, kRaiseSeconds,
-                                   [&t, tilted](float k) {
-                                     t.localRotation = glm::slerp(nf::Quat(1, 0, 0, 0), tilted, k);
-                                   })
-                      ->SetEase(nf::Ease::OutBack)
-                      ->SetAutoKill(false);
+  tweenRotation =
+      nf::Tween::Float(gameObject(), 0.f, 1.f, kRaiseSeconds,
+                       [&t, tilted](float k) {
+                         t.SetLocalRotation(glm::slerp(nf::Quat(1, 0, 0, 0), tilted, k));
+                       })
+          ->SetEase(nf::Ease::OutBack)
+          ->SetAutoKill(false);
   tweenPosition->Rewind();
   tweenRotation->Rewind();
 }
@@ -60,8 +61,8 @@ nf::GameObject* DecoreBottle::StartDecor(nf::GameObject& bowl) {
     nf::Vec3 at = baseCube->transform().position();
     at.x += static_cast<float>(nf::Random::Cosmetic().Range(0, 9)) * 0.1f - 0.4f;
     speck->transform().SetPosition(at);
-    speck->transform().localScale =
-        nf::Vec3(nf::Random::Cosmetic().Range(0, 2) == 0 ? 0.08f : 0.13f);
+    speck->transform().SetLocalScale(
+        nf::Vec3(nf::Random::Cosmetic().Range(0, 2) == 0 ? 0.08f : 0.13f));
     speck->transform().SetParent(&bowl.transform(), true);
     speck->SetActive(true);
     ToMi::Land(*speck);

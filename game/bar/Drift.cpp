@@ -24,7 +24,7 @@ void Drift::Update() {
     // Each speck keeps its own lane across the spread.
     const float lane = n > 1.f ? (k / (n - 1.f) - 0.5f) * 2.f * spread : 0.f;
     nf::Transform& at = *specks[i];
-    at.localPosition = nf::Vec3(lane, 0.f, 0.f) + travel * t;
-    at.localScale = nf::Vec3(fromScale + (toScale - fromScale) * t) * std::sin(t * 3.14159265f);
+    at.SetLocalPosition(nf::Vec3(lane, 0.f, 0.f) + travel * t);
+    at.SetLocalScale(nf::Vec3(fromScale + (toScale - fromScale) * t) * std::sin(t * 3.14159265f));
   }
 }

@@ -48,7 +48,8 @@ void FoodReview::ShowReview() {
 
 void FoodReview::CenterCoinLabel() {
   if (!coinLabel) return;
-  coinLabel->transform().localPosition.x = BarRules::CoinLabelX(Characters(coinLabel->text));
+  coinLabel->transform().SetLocalPosition(nf::WithX(
+      coinLabel->transform().localPosition(), BarRules::CoinLabelX(Characters(coinLabel->text))));
 }
 
 nf::Routine FoodReview::ReviewSeq() {

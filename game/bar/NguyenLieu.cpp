@@ -20,7 +20,7 @@ bool NguyenLieu::IsAvailable(FieldType kind) {
 
 void NguyenLieu::Awake() {
   if (isParticle) return;
-  initPos = transform().localPosition;
+  initPos = transform().localPosition();
   if (nf::Transform* p = transform().parent()) parrent = &p->gameObject();
   if (!IsAvailable(fruitType)) scene().Destroy(gameObject());
 }
@@ -52,6 +52,6 @@ void NguyenLieu::UnSelectRightPlace() {
 
 void NguyenLieu::UnSelectPutBack() {
   if (parrent) transform().SetParent(&parrent->transform(), false);
-  transform().localPosition = initPos;
-  transform().localRotation = nf::Quat(1, 0, 0, 0);
+  transform().SetLocalPosition(initPos);
+  transform().SetLocalRotation(nf::Quat(1, 0, 0, 0));
 }

@@ -19,7 +19,7 @@ void NoiSup::OnMouseDown() {
   Brothery* bar = Brothery::Instance();
   if (!bar || !stepManager || bar->IsShowingQuitPopup || stepManager->IsWorking) return;
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
-  stepManager->StartWorking(SupIndex, transform().localPosition + kLadleOffset);
+  stepManager->StartWorking(SupIndex, transform().localPosition() + kLadleOffset);
   const bool right = SupIndex == bar->SoupWantId;
   bar->Score += right ? 10 : 5;
   bar->ReviewRateSoup = right ? 3 : 1;

@@ -16,7 +16,7 @@ constexpr float kFadeSeconds = 0.4f;
 
 void RecipeItem::Awake() {
   nf::GameObject& line = gameObject();
-  line.transform().localPosition = kRestPosition;
+  line.transform().SetLocalPosition(kRestPosition);
   tweenPosition = nf::Tween::MoveLocal(line, kCookingPosition, kSlideSeconds)
                       ->SetEase(nf::Ease::OutBack)
                       ->SetAutoKill(false);
@@ -62,5 +62,5 @@ void RecipeItem::Reset() {
   tweenPosition->Rewind();
   tweenAlpha->Rewind();
   if (mainFrame) mainFrame->SetAlpha(1.f);
-  transform().localPosition = kRestPosition;
+  transform().SetLocalPosition(kRestPosition);
 }

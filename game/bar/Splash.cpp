@@ -13,7 +13,7 @@ void Splash::Burst(int amount) {
   for (int i = 0; i < amount; ++i) {
     nf::GameObject& drop = scene().CreateObject("drop", &at);
     drop.AddComponent<nf::MeshRenderer>(dropModel, tint);
-    drop.transform().localScale = nf::Vec3(nf::Random::Cosmetic().Range(0.6f, 1.2f));
+    drop.transform().SetLocalScale(nf::Vec3(nf::Random::Cosmetic().Range(0.6f, 1.2f)));
     const nf::Vec3 out(nf::Random::Cosmetic().Range(-spread, spread), -height * 0.5f,
                        nf::Random::Cosmetic().Range(-spread, spread) * 0.5f);
     nf::GameObject* self = &drop;

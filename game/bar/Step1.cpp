@@ -32,7 +32,7 @@ void Step1::Reset() {
   IsWorking = false;
   nf::SetActive(cayMuong, false);
   for (auto* soup : {nuocSupTrongTo.Get(), nuocSupTrongMuong.Get()})
-    if (soup) soup->transform().localScale = nf::Vec3(0.f);
+    if (soup) soup->transform().SetLocalScale(nf::Vec3(0.f));
   for (auto& effect : nuocSupEffectList) nf::SetActive(effect, false);
 }
 
@@ -52,8 +52,8 @@ nf::Routine Step1::Working(int s, nf::Vec3 start) {
   const nf::Color soup = Define::HexToColor(SupColor.at(static_cast<size_t>(s)));
   nf::Transform& t = ladle->transform();
   ladle->SetActive(true);
-  t.localRotation = nf::EulerDegrees(-30.f, 0.f, 0.f);
-  t.localPosition = nf::Vec3(start.x, 5.74f, start.z - 0.5f);
+  t.SetLocalRotation(nf::EulerDegrees(-30.f, 0.f, 0.f));
+  t.SetLocalPosition(nf::Vec3(start.x, 5.74f, start.z - 0.5f));
   co_await nf::Wait(0.1f);
   nf::Tween::RotateLocal(*ladle, nf::Quat(1, 0, 0, 0), 0.8f);
   nf::Tween::MoveLocal(*ladle, nf::Vec3(start.x, 4.f, start.z), 0.8f);
@@ -64,7 +64,7 @@ nf::Routine Step1::Working(int s, nf::Vec3 start) {
   nf::Tween::Jump(*ladle, target, s <= 1 ? 2.5f : 3.f, 1, 1.5f);
   if (nf::GameObject* inLadle = nuocSupTrongMuong.Get()) {
     BarLook::Tint(inLadle, soup);
-    inLadle->transform().localScale = nf::Vec3(0.6f);
+    inLadle->transform().SetLocalScale(nf::Vec3(0.6f));
   }
   co_await nf::Wait(1.35f);
   nf::Tween::RotateLocal(*ladle, nf::EulerDegrees(-40.f, 0.f, 0.f), 0.8f);

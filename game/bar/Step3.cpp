@@ -27,12 +27,14 @@ constexpr float kTallScreenDrop = 50.f;
 void Step3::Awake() {
   const float aspect = static_cast<float>(nf::Screen::Height()) / nf::Screen::Width();
   if (progressUI && aspect >= kTallScreen && !Define::IsIphoneX())
-    progressUI->transform().localPosition.y -= kTallScreenDrop;
+    progressUI->transform().SetLocalPosition(
+        nf::WithY(progressUI->transform().localPosition(),
+                  progressUI->transform().localPosition().y - kTallScreenDrop));
   if (nf::GameObject* needle = kimNeedle.Get()) {
     nf::Transform* t = &needle->transform();
     kimProgress = nf::Tween::Float(*needle, kNeedleFrom, kNeedleTo, kNeedleSeconds,
                                    [t](float degrees) {
-                                     t->localRotation = nf::EulerDegrees(0.f, 0.f, degrees);
+                                     t->SetLocalRotation(nf::EulerDegrees(0.f, 0.f, degrees));
                                    })
                       ->SetEase(nf::Ease::Linear)
                       ->SetAutoKill(false);
@@ -55,7 +57,7 @@ void Step3::OnEnable() {
   nf::SetActive(progressUI, true);
   nf::SetActive(tapToStop, false);
   nf::SetActive(waterDropEffect, false);
-  if (caiRay) caiRay->transform().localPosition = kBasketUp;
+  if (caiRay) caiRay->transform().SetLocalPosition(kBasketUp);
   DelayMethod(this, kReadySeconds, [this] { workingTask = 0; });
 }
 
@@ -64,7 +66,7 @@ void Step3::OnDisable() {
   nf::SetActive(progressUI, false);
   if (caiRay) {
     nf::Tween::KillAll(*caiRay);
-    caiRay->transform().localPosition = kBasketUp;
+    caiRay->transform().SetLocalPosition(kBasketUp);
   }
   if (kimProgress) kimProgress->Rewind();
 }

@@ -32,7 +32,7 @@ void Step4::Awake() {
     nf::Transform* t = &needle->transform();
     kimProgress = nf::Tween::Float(*needle, 0.f, -360.f, kTapSeconds,
                                    [t](float degrees) {
-                                     t->localRotation = nf::EulerDegrees(0.f, 0.f, degrees);
+                                     t->SetLocalRotation(nf::EulerDegrees(0.f, 0.f, degrees));
                                    })
                       ->SetEase(nf::Ease::Linear)
                       ->SetAutoKill(false);
@@ -111,7 +111,7 @@ nf::Routine Step4::DelayTimeOut() {
   nf::SetActive(efffectScale, true);
   co_await nf::Wait(kWarningSeconds);
   if (clockSpriteScale) clockSpriteScale->Rewind();
-  if (clockSprite) clockSprite->transform().localScale = nf::Vec3(1.f);
+  if (clockSprite) clockSprite->transform().SetLocalScale(nf::Vec3(1.f));
   nf::SetActive(efffectScale, false);
   isTimeOut = true;
   if (Brothery* bar = Brothery::Instance()) {

@@ -125,7 +125,7 @@ void Step5::TouchUp() {
   if (!piece || !IsSelectNguyenLieu) return;
   if (ToMi* bowl = tomiParrent.Get()) {
     piece->transform().SetParent(&bowl->transform(), true);
-    const nf::Vec3 local = piece->transform().localPosition;
+    const nf::Vec3 local = piece->transform().localPosition();
     if (glm::length(nf::Vec2(local.x, local.z)) < ToMi::kInsideRadius)
       piece->UnSelectRightPlace();
     else

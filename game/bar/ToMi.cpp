@@ -11,7 +11,7 @@ constexpr float kFallSeconds = 0.35f;
 }  // namespace
 
 void ToMi::Land(nf::GameObject& thing) {
-  const nf::Vec3 at = thing.transform().localPosition;
+  const nf::Vec3 at = thing.transform().localPosition();
   const bool inBowl = glm::length(nf::Vec2(at.x, at.z)) < kInsideRadius;
   nf::Tween::MoveLocal(thing, nf::Vec3(at.x, inBowl ? kSoupTop + 0.05f : 0.f, at.z), kFallSeconds)
       ->SetEase(nf::Ease::InQuad);
@@ -25,8 +25,8 @@ std::vector<nf::GameObject*> ToMi::Toppings() const {
 }
 
 void ToMi::Stage(float noodles, float soup) {
-  if (vatMi) vatMi->transform().localScale = nf::Vec3(noodles);
-  if (nuocTrongTo) nuocTrongTo->transform().localScale = nf::Vec3(soup);
+  if (vatMi) vatMi->transform().SetLocalScale(nf::Vec3(noodles));
+  if (nuocTrongTo) nuocTrongTo->transform().SetLocalScale(nf::Vec3(soup));
 }
 
 void ToMi::ResetToMi() {

@@ -13,12 +13,12 @@ namespace {
 const nf::Vec3 kIntoBasket(0.f, 3.f, 4.8f);
 }  // namespace
 
-void VatMiTrenBan::Awake() { initPosition = transform().localPosition; }
+void VatMiTrenBan::Awake() { initPosition = transform().localPosition(); }
 
 void VatMiTrenBan::ResetOnBoard() {
   nf::Tween::KillAll(gameObject());
-  transform().localScale = initScale;
-  transform().localPosition = initPosition;
+  transform().SetLocalScale(initScale);
+  transform().SetLocalPosition(initPosition);
   nf::SetActive(vatMiShadow, false);
 }
 
@@ -30,7 +30,7 @@ void VatMiTrenBan::OnMouseDown() {
   Brothery* bar = Brothery::Instance();
   if (!bar || !stepManager || bar->IsShowingQuitPopup || stepManager->IsWorking) return;
   nf::Transform& t = transform();
-  t.localPosition.y = 3.f;
+  t.SetLocalPosition(nf::WithY(t.localPosition(), 3.f));
   const nf::Vec3 target = t.parent() ? t.parent()->TransformPoint(kIntoBasket) : kIntoBasket;
   nf::Tween::Jump(gameObject(), target, 3.f, 1, 1.f);
   nf::SetActive(vatMiShadow, true);

@@ -34,24 +34,24 @@ nf::Quat CameraFollow::LookAlongTarget() const {
 
 void CameraFollow::UpdateLastView() {
   if (nf::Camera* camera = mainCamera.Get()) {
-    camera->transform().localPosition = nf::Vec3(0, 7, 0);
+    camera->transform().SetLocalPosition(nf::Vec3(0, 7, 0));
     camera->transform().SetLocalEulerAngles(nf::Vec3(35, 0, 0));
     camera->orthographicSize = 4.f;
   }
   if (nf::GameObject* last = lastCameraObject.Get()) {
-    last->transform().localScale = nf::Vec3(5, 10, 3);
-    last->transform().localPosition = nf::Vec3(0, 1.38f, 5.42f);
+    last->transform().SetLocalScale(nf::Vec3(5, 10, 3));
+    last->transform().SetLocalPosition(nf::Vec3(0, 1.38f, 5.42f));
   }
 }
 
 void CameraFollow::ResetDecorCamera() {
   if (nf::Camera* camera = mainCamera.Get()) {
-    camera->transform().localPosition = nf::Vec3(0, 7.18f, 2.37f);
+    camera->transform().SetLocalPosition(nf::Vec3(0, 7.18f, 2.37f));
     camera->transform().SetLocalEulerAngles(nf::Vec3(55, 0, 0));
     camera->orthographicSize = Define::IsIphoneX() ? targetCameraIpXAtBarScene : 2.7f;
   }
   if (nf::GameObject* last = lastCameraObject.Get()) {
-    last->transform().localScale = nf::Vec3(5, 10, 3.9f);
-    last->transform().localPosition = nf::Vec3(0, 1.38f, 6.23f);
+    last->transform().SetLocalScale(nf::Vec3(5, 10, 3.9f));
+    last->transform().SetLocalPosition(nf::Vec3(0, 1.38f, 6.23f));
   }
 }

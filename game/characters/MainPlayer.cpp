@@ -68,13 +68,14 @@ void MainPlayer::LoadStack(FieldType seedIdx, bool needAnim, float delay) {
   }
   piece->SetActive(true);
   nf::Transform& t = piece->transform();
-  t.localPosition = nf::Vec3(0, MaxY + StackSpace * static_cast<float>(StackTotalRow), kPieceDepth);
-  t.localRotation = nf::Quat(1, 0, 0, 0);
+  t.SetLocalPosition(
+      nf::Vec3(0, MaxY + StackSpace * static_cast<float>(StackTotalRow), kPieceDepth));
+  t.SetLocalRotation(nf::Quat(1, 0, 0, 0));
   if (needAnim) {
-    t.localScale = nf::Vec3(0.f);
+    t.SetLocalScale(nf::Vec3(0.f));
     nf::Tween::Scale(*piece, nf::Vec3(kPieceScale), 0.3f)->SetDelay(delay);
   } else {
-    t.localScale = nf::Vec3(kPieceScale);
+    t.SetLocalScale(nf::Vec3(kPieceScale));
   }
   StackList.push_back(piece->GetComponent<Fruit>());
 }
@@ -221,8 +222,8 @@ void MainPlayer::UpdateStackPosition() {
     if (!piece || !piece->gameObject().activeSelf()) continue;
     nf::Transform& t = piece->transform();
     t.SetParent(&anchor->transform(), false);
-    t.localPosition = nf::Vec3(0, MaxY + StackSpace * static_cast<float>(a++), kPieceDepth);
-    t.localScale = nf::Vec3(kPieceScale);
+    t.SetLocalPosition(nf::Vec3(0, MaxY + StackSpace * static_cast<float>(a++), kPieceDepth));
+    t.SetLocalScale(nf::Vec3(kPieceScale));
   }
 }
 

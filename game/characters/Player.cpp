@@ -30,7 +30,7 @@ void Player::StartArea() {
     if (tutorial <= TutorialStep::BuyStall) SetActive(handAtStore, true);
     for (const auto& field : FieldNeedHideWhenStart)
       SetActive(field, tutorial >= TutorialStep::UpgradeStall);
-    transform().localPosition = nf::Vec3(-8.5f, 0, 8.5f);
+    transform().SetLocalPosition(nf::Vec3(-8.5f, 0, 8.5f));
   }
 }
 
@@ -93,7 +93,7 @@ void Player::Guidance() {
       if (far)
         PointArrow(0);
       else if (ArrowTut)
-        ArrowTut->transform().localScale.z = 0.f;
+        ArrowTut->transform().SetLocalScale(nf::WithZ(ArrowTut->transform().localScale(), 0.f));
       break;
     }
     case TutorialStep::FillFactory:

@@ -31,7 +31,8 @@ void SeaPlayer::DropZones(MainPlayer& stack) {
 
 void SeaPlayer::BeforeSteer() {
   PosY = glm::mix(PosY, Wading() ? kWadingY : kDryY, nf::Time::deltaTime() * 5.f);
-  if (Animator* model = animator.Get()) model->transform().localPosition.y = PosY;
+  if (Animator* model = animator.Get())
+    model->transform().SetLocalPosition(nf::WithY(model->transform().localPosition(), PosY));
 }
 
 void SeaPlayer::OnTouchDown() {
@@ -79,8 +80,8 @@ void SeaPlayer::PlaySplash(nf::Scene& scene, const std::string& effect, nf::Vec3
   if (!splash) return;
   splash->SetActive(true);
   splash->transform().SetPosition(at);
-  const nf::Vec3 size = splash->transform().localScale;
-  splash->transform().localScale = size * 0.3f;
+  const nf::Vec3 size = splash->transform().localScale();
+  splash->transform().SetLocalScale(size * 0.3f);
   // A ripple of the sea's own mesh: it spreads and is gone (a mesh has no opacity to fade).
   const nf::Handle<nf::GameObject> played(splash);
   nf::Tween::Scale(*splash, size, kSplashTime)->OnComplete([played] {

@@ -49,7 +49,7 @@ void PointTutorialArrow(nf::GameObject* arrow, nf::GameObject* target) {
   nf::Transform& t = arrow->transform();
   t.LookAt(goal);
   // The arrow's model points backward along z: a negative scale stretches it toward the goal.
-  t.localScale.z = glm::distance(t.position(), goal) / -5.f;
+  t.SetLocalScale(nf::WithZ(t.localScale(), glm::distance(t.position(), goal) / -5.f));
 }
 
 bool TouchInTopBand(bool touched, float topFraction) {

@@ -17,7 +17,7 @@ void DeliveryCar::Awake() {
 
 void DeliveryCar::OnEnable() {
   // A car switched off with its area starts a fresh trip from its stop when it comes back.
-  transform().localPosition = centerPos;
+  transform().SetLocalPosition(centerPos);
   StartRoutine(CarSequence());
 }
 
@@ -82,7 +82,7 @@ nf::Routine DeliveryCar::CarSequence() {
     co_await nf::Wait(1.f);
     nf::Tween::MoveLocal(gameObject(), outPos2, 1.f)->SetEase(movingOutCurve);
     co_await nf::Wait(1.f);
-    transform().localPosition = inPos;
+    transform().SetLocalPosition(inPos);
     nf::Tween::MoveLocal(gameObject(), centerPos, 2.f)->SetEase(movingInCurve);
     co_await nf::Wait(waitingTime);
   }

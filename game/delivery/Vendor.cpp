@@ -151,7 +151,7 @@ void Vendor::CenterPriceText() {
     default:
       break;
   }
-  label->transform().localPosition.x = x;
+  label->transform().SetLocalPosition(nf::WithX(label->transform().localPosition(), x));
 }
 
 void Vendor::Sell() {
@@ -181,6 +181,6 @@ void Vendor::LoadFruitFull() {
   nf::GameObject* cart = scene().Instantiate(fruitFullBase, &holder->transform());
   if (!cart) return;
   cart->SetActive(true);
-  cart->transform().localPosition = kCartAt;
+  cart->transform().SetLocalPosition(kCartAt);
   fruitFull = cart;
 }

@@ -81,15 +81,18 @@ void StoreOfFarm::UpdateFrame() {
   const float e = n >= 4 ? static_cast<float>(n - 3) * 0.65f : 0.f;
   if (centerFrame) {
     nf::Transform& t = centerFrame->transform();
-    t.localScale.y = 2.55f + e;
-    t.localPosition.y = 7.15f - e / 2.f;
+    t.SetLocalScale(nf::WithY(t.localScale(), 2.55f + e));
+    t.SetLocalPosition(nf::WithY(t.localPosition(), 7.15f - e / 2.f));
   }
-  if (bottomFrame) bottomFrame->transform().localPosition.y = 5.5f - e;
+  if (bottomFrame)
+    bottomFrame->transform().SetLocalPosition(
+        nf::WithY(bottomFrame->transform().localPosition(), 5.5f - e));
   if (myGrid) {
     myGrid->SetEnabled(false);
     myGrid->SetEnabled(true);
     myGrid->Layout();
   }
   if (n <= 10 && mainGroup)
-    mainGroup->transform().localPosition = kBoardPosition[static_cast<size_t>(n <= 3 ? 0 : n - 3)];
+    mainGroup->transform().SetLocalPosition(
+        kBoardPosition[static_cast<size_t>(n <= 3 ? 0 : n - 3)]);
 }

@@ -202,7 +202,7 @@ void TheField::UnlockField() {
   if (volume_) volume_->size = sceneVolumeSize_;
   if (nf::GameObject* ground = Ground()) {
     const float pen = Goods::Of(fieldType).penDepth;
-    ground->transform().localScale = nf::Vec3(0, 1, 0);
+    ground->transform().SetLocalScale(nf::Vec3(0, 1, 0));
     ground->SetActive(true);
     nf::Tween::Scale(*ground, nf::Vec3(3, 1, pen > 0.f ? pen : 3.f), kOpenTween);
   }
@@ -222,9 +222,9 @@ void TheField::GenerateLand(int amount, bool showAnimation) {
     nf::GameObject* obj = scene().Instantiate(kLandTemplate, &transform());
     TheLand* land = obj ? obj->GetComponent<TheLand>() : nullptr;
     if (!land) return;
-    obj->transform().localPosition =
+    obj->transform().SetLocalPosition(
         amount == 1 ? nf::Vec3(0.f)
-                    : nf::Vec3(static_cast<float>(i % 3 - 1), 0.f, static_cast<float>(i / 3 - 1));
+                    : nf::Vec3(static_cast<float>(i % 3 - 1), 0.f, static_cast<float>(i / 3 - 1)));
     land->ShowLand(dataKey, i, fieldType);
     if (showAnimation) {
       // Brought to the group's step, quietly: the purchase is not the farmer's work.

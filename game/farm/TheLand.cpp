@@ -18,7 +18,7 @@ void TheLand::ShowLand(const std::string& fieldKey, int idx, FieldType kind) {
   landStatus = landData->landStatus;
   // Animals stand in pens stretched to their size; every other plot keeps the template's.
   if (const float depth = Goods::Of(kind).penDepth; depth > 0.f)
-    transform().localScale = nf::Vec3(3, 1, depth);
+    transform().SetLocalScale(nf::Vec3(3, 1, depth));
 }
 
 void TheLand::CreateSeed() {
@@ -32,10 +32,10 @@ void TheLand::CreateSeed() {
     nf::Log::Write("TheLand: no seed template for " + std::string(FieldTypeName(seedType)));
     return;
   }
-  plant->transform().localPosition = nf::Vec3(0.f);
+  plant->transform().SetLocalPosition(nf::Vec3(0.f));
   plant->SetActive(true);
   // The plant keeps its template size on stretched plots.
-  plant->transform().localScale = nf::Vec3(1.f) / transform().localScale;
+  plant->transform().SetLocalScale(nf::Vec3(1.f) / transform().localScale());
   seed = plant->GetComponent<TheSeed>();
 }
 

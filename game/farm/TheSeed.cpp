@@ -18,7 +18,7 @@ void Show(const nf::Handle<nf::GameObject>& look, bool value) {
 void ShowAt(const nf::Handle<nf::GameObject>& look, float size) {
   if (!look) return;
   nf::Tween::KillAll(*look);
-  look->transform().localScale = nf::Vec3(size);
+  look->transform().SetLocalScale(nf::Vec3(size));
   look->SetActive(true);
 }
 

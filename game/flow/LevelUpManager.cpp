@@ -86,8 +86,8 @@ void LevelUpManager::ShowIcon(int32_t level) {
   newVegetableIcon->gameObject().SetActive(known);
   if (!known) return;
   newVegetableIcon->spriteName = SpriteNameList[index];
-  newVegetableIcon->transform().localRotation =
-      glm::angleAxis(glm::radians(RotateList[index]), nf::Vec3(0.f, 0.f, 1.f));
+  newVegetableIcon->transform().SetLocalRotation(
+      glm::angleAxis(glm::radians(RotateList[index]), nf::Vec3(0.f, 0.f, 1.f)));
 }
 
 void LevelUpManager::ShowMaxLevelTitle() {

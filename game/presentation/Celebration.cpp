@@ -30,7 +30,7 @@ void Celebration::Awake() {
     nf::GameObject& piece = scene().CreateObject("confetti", &transform());
     piece.AddComponent<nf::MeshRenderer>(
         "confetti", nf::Hex(kColours[static_cast<size_t>(i) % kColours.size()]));
-    piece.transform().localScale = nf::Vec3(0.f);
+    piece.transform().SetLocalScale(nf::Vec3(0.f));
     const float around = random.Range(0.f, 6.2832f);
     const float out = random.Range(2.f, 5.f);
     pieces_.push_back(
@@ -54,9 +54,9 @@ void Celebration::Update() {
     Piece& p = pieces_[i];
     p.velocity.y += kGravity * dt;
     nf::Transform& t = *children[i];
-    t.localPosition += p.velocity * dt;
+    t.SetLocalPosition(t.localPosition() + p.velocity * dt);
     const nf::Vec3 turn = p.spin * dt;
-    t.localRotation = t.localRotation * nf::EulerDegrees(turn.x, turn.y, turn.z);
-    t.localScale = nf::Vec3(size);
+    t.SetLocalRotation(t.localRotation() * nf::EulerDegrees(turn.x, turn.y, turn.z));
+    t.SetLocalScale(nf::Vec3(size));
   }
 }

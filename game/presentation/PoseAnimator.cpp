@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 void PoseAnimator::Awake() {
-  if (body) rest_ = body->transform().localPosition;
+  if (body) rest_ = body->transform().localPosition();
 }
 
 void PoseAnimator::SetTrigger(const std::string& name) {
@@ -16,6 +16,6 @@ void PoseAnimator::LateUpdate() {
   nf::GameObject* b = body.Get();
   if (!b) return;
   const Pose pose = Step(state_, nf::Time::deltaTime(), phase_);
-  b->transform().localPosition = rest_ + nf::Vec3(0, pose.lift, 0);
-  b->transform().localRotation = nf::EulerDegrees(pose.lean, 0, pose.roll);
+  b->transform().SetLocalPosition(rest_ + nf::Vec3(0, pose.lift, 0));
+  b->transform().SetLocalRotation(nf::EulerDegrees(pose.lean, 0, pose.roll));
 }

@@ -9,9 +9,9 @@
 #include "game/core/AreaContext.h"
 
 void PriceAboveWalker::Awake() {
-  groundPosition_ = transform().localPosition;
-  groundRotation_ = transform().localRotation;
-  groundScale_ = transform().localScale;
+  groundPosition_ = transform().localPosition();
+  groundRotation_ = transform().localRotation();
+  groundScale_ = transform().localScale();
 }
 
 AreaWalker* PriceAboveWalker::WalkerOnSpot() const {
@@ -29,9 +29,9 @@ void PriceAboveWalker::LateUpdate() {
   raised_ = std::clamp(raised_ + (walker ? step : -step), 0.f, 1.f);
   if (walker) over_ = walker->transform().position() + nf::Vec3(0.f, kRaise, 0.f);
   nf::Transform& t = transform();
-  t.localPosition = groundPosition_;
-  t.localRotation = groundRotation_;
-  t.localScale = groundScale_ * (1.f + (kRaisedScale - 1.f) * raised_);
+  t.SetLocalPosition(groundPosition_);
+  t.SetLocalRotation(groundRotation_);
+  t.SetLocalScale(groundScale_ * (1.f + (kRaisedScale - 1.f) * raised_));
   if (raised_ <= 0.f) return;
   t.SetPosition(glm::mix(t.position(), over_, raised_));
   if (const nf::Camera* camera = nf::Camera::main())

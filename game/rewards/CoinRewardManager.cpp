@@ -37,12 +37,12 @@ void CoinRewardManager::ShowReward(int32_t value, nf::Vec3 startPosition, float 
   for (int k = 0; k < count; ++k) {
     nf::GameObject& coin = CloneBaseCoin();
     nf::Transform& t = coin.transform();
-    t.localScale = nf::Vec3(0.f);
-    t.localPosition = nf::Vec3(startPosition.x, startPosition.y, kPileDepth);
-    t.localRotation = glm::angleAxis(
-        glm::radians(nf::Random::Cosmetic().Range(-kMaxTilt, kMaxTilt)), nf::Vec3(0.f, 0.f, 1.f));
+    t.SetLocalScale(nf::Vec3(0.f));
+    t.SetLocalPosition(nf::Vec3(startPosition.x, startPosition.y, kPileDepth));
+    t.SetLocalRotation(glm::angleAxis(
+        glm::radians(nf::Random::Cosmetic().Range(-kMaxTilt, kMaxTilt)), nf::Vec3(0.f, 0.f, 1.f)));
     coin.SetActive(true);
-    nf::Tween::Scale(coin, BaseCoin->transform().localScale, kScaleUpTime);
+    nf::Tween::Scale(coin, BaseCoin->transform().localScale(), kScaleUpTime);
     const nf::Vec3 burst(startPosition.x + nf::Random::Cosmetic().Range(-radius, radius),
                          startPosition.y + nf::Random::Cosmetic().Range(-radius, radius),
                          kPileDepth);

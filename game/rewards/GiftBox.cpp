@@ -9,7 +9,7 @@
 void GiftBox::Appear() {
   wasShowPopup = false;
   nf::Tween::KillAll(gameObject());
-  transform().localScale = nf::Vec3(1.f);
+  transform().SetLocalScale(nf::Vec3(1.f));
   gameObject().SetActive(true);
 }
 

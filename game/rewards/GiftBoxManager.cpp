@@ -66,8 +66,8 @@ void GiftBoxManager::ShowGift() {
   GiftBox* box = giftBox.Get();
   if (!box) return;
   const int a = nf::Random::Range(0, 3), b = nf::Random::Range(0, 3);
-  box->transform().localPosition =
-      nf::Vec3(9.f * static_cast<float>(a) - 13.f, 1.3f, 9.f * static_cast<float>(b) - 9.f);
+  box->transform().SetLocalPosition(
+      nf::Vec3(9.f * static_cast<float>(a) - 13.f, 1.3f, 9.f * static_cast<float>(b) - 9.f));
   box->Appear();
   StartRoutine(GiftExpiry());
 }
@@ -211,7 +211,7 @@ void GiftBoxManager::PlayEffect(nf::Vec3 at) {
   if (!effect) return;
   nf::Tween::KillAll(*effect);
   effect->transform().SetPosition(at);
-  effect->transform().localScale = nf::Vec3(0.2f);
+  effect->transform().SetLocalScale(nf::Vec3(0.2f));
   effect->SetActive(true);
   nf::Tween::Scale(*effect, nf::Vec3(1.6f), kEffectGrow)
       ->SetEase(nf::Ease::OutCubic)

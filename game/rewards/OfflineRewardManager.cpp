@@ -120,7 +120,8 @@ void OfflineRewardManager::CheckReward(double threshold) {
   // 7, 8.
   if (nf::Label* label = coinText.Get()) {
     label->text = "+" + Define::ConvertCoinView(bonusCoin, 2);
-    label->transform().localPosition.x = CenterCoinLabel(Characters(label->text));
+    label->transform().SetLocalPosition(
+        nf::WithX(label->transform().localPosition(), CenterCoinLabel(Characters(label->text))));
   }
   // 9.
   SetActive(buttonGet, false);

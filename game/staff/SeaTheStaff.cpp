@@ -46,7 +46,7 @@ void SeaTheStaff::AfterMove(bool moved) {
   const bool wading = Wading();
   PosY = glm::mix(PosY, wading ? kWadingY : kDryY, nf::Time::deltaTime() * 5.f);
   if (Animator* model = animator.Get()) {
-    model->transform().localPosition.y = PosY;
+    model->transform().SetLocalPosition(nf::WithY(model->transform().localPosition(), PosY));
     model->speed = wading ? kWadingPace : 1.f;
   }
   const bool seen = SeaOnScreen();

@@ -52,7 +52,7 @@ void StaffCrew::AddStaff() {
     return;
   }
   copy->name = "StaffList[" + std::to_string(StaffList.size()) + "]";
-  copy->transform().localPosition = kStartAt;
+  copy->transform().SetLocalPosition(kStartAt);
   copy->SetActive(true);
   worker->storeOfFarmTrigger = storeOfFarmTrigger;
   worker->myCamera = myCamera;

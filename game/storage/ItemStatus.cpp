@@ -7,8 +7,8 @@
 
 void ItemStatus::Awake() {
   if (tweenScale) return;
-  const nf::Vec3 size = transform().localScale;
-  transform().localScale = nf::Vec3(0.f);
+  const nf::Vec3 size = transform().localScale();
+  transform().SetLocalScale(nf::Vec3(0.f));
   tweenScale = nf::Tween::Scale(gameObject(), size, kPop)->SetEase(nf::Ease::OutBack);
   tweenScale->SetAutoKill(false);
   tweenScale->Rewind();

@@ -40,7 +40,7 @@ void NhaMay::Awake() {
   for (int32_t i = 0; i < count; ++i) {
     nf::GameObject* model = MakeModel(i);
     if (!model) break;
-    model->transform().localPosition = SlotTarget(i);
+    model->transform().SetLocalPosition(SlotTarget(i));
     StackList.emplace_back(model);
   }
 }
@@ -83,10 +83,11 @@ nf::GameObject* NhaMay::MakeModel(int32_t n) {
   if (!model) return nullptr;
   nf::Transform& t = model->transform();
   if (recipe_.mirror) {
-    t.localScale.x = (n % 2 == 1 ? -1.f : 1.f) * std::abs(t.localScale.x);
+    t.SetLocalScale(
+        nf::WithX(t.localScale(), (n % 2 == 1 ? -1.f : 1.f) * std::abs(t.localScale().x)));
   } else {
     const float yaw = 10.f * static_cast<float>(nf::Random::Cosmetic().Range(-2, 3));
-    t.localRotation = nf::EulerDegrees(0, yaw, 0) * t.localRotation;
+    t.SetLocalRotation(nf::EulerDegrees(0, yaw, 0) * t.localRotation());
   }
   return model;
 }
@@ -101,7 +102,7 @@ void NhaMay::ThanhPham() {
   nf::GameObject* model = MakeModel(n);
   if (!model) return;
   const auto layer = static_cast<float>(n / 9);
-  model->transform().localPosition = recipe_.spawn + nf::Vec3(0, 0.5f * layer, 0);
+  model->transform().SetLocalPosition(recipe_.spawn + nf::Vec3(0, 0.5f * layer, 0));
   StackList.emplace_back(model);
   const nf::Vec3 landing = pileParent_->transform().TransformPoint(SlotTarget(n));
   const Factory& factory = factory_;
@@ -122,7 +123,7 @@ bool NhaMay::Take(nf::Vec3 position) {
   StackList.erase(StackList.begin() + k);
   if (nf::GameObject* model = picked.Get()) {
     nf::Tween::Jump(*model, position + nf::Vec3(0, 1, 0), kJumpPower, 1, kJumpTime);
-    nf::Tween::Scale(*model, model->transform().localScale * 0.25f, kJumpTime)
+    nf::Tween::Scale(*model, model->transform().localScale() * 0.25f, kJumpTime)
         ->OnComplete([picked] {
           if (nf::GameObject* m = picked.Get()) m->scene().Destroy(*m);
         });

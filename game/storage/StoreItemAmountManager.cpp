@@ -88,10 +88,13 @@ void StoreItemAmountManager::UpdateAmountOfIdx(int idx, int value) {
   // 3 and 4.
   const FrameStep step = FrameFor(n);
   nf::GameObject* middle = frameScale.Get();
-  if (middle) middle->transform().localScale.y = step.scale;
+  if (middle)
+    middle->transform().SetLocalScale(nf::WithY(middle->transform().localScale(), step.scale));
   if (nf::GameObject* bottom = bottomFrame.Get()) {
-    bottom->transform().localPosition.y = step.bottomHeight;
-    bottom->transform().localScale.y = 1.f / step.scale;
+    bottom->transform().SetLocalPosition(
+        nf::WithY(bottom->transform().localPosition(), step.bottomHeight));
+    bottom->transform().SetLocalScale(
+        nf::WithY(bottom->transform().localScale(), 1.f / step.scale));
   }
 }
 

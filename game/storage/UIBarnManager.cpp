@@ -306,7 +306,7 @@ void UIBarnManager::SetShortPopup(bool value) {
     frame->SetNativeSize();
   }
   const auto setY = [](const nf::Handle<nf::GameObject>& obj, float y) {
-    if (obj) obj->transform().localPosition.y = y;
+    if (obj) obj->transform().SetLocalPosition(nf::WithY(obj->transform().localPosition(), y));
   };
   setY(popupTitle, value ? 275.f : 410.f);
   setY(closeButton, value ? 315.f : 450.f);

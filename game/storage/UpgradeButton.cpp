@@ -30,11 +30,12 @@ void UpgradeButton::SetLook(const std::string& spriteName, bool touchable, bool 
   }
   if (nf::Button* touch = mycollider.Get()) touch->interactable = touchable;
   if (nf::GameObject* coin = coinIcon.Get()) coin->SetActive(showCoin);
-  if (nf::Label* label = coinNeedText.Get()) label->transform().localPosition.x = priceX;
+  if (nf::Label* label = coinNeedText.Get())
+    label->transform().SetLocalPosition(nf::WithX(label->transform().localPosition(), priceX));
 }
 
 void UpgradeButton::Start() {
-  rest_ = transform().localPosition;
+  rest_ = transform().localPosition();
   if (nf::Button* touch = mycollider.Get())
     touch->onRefusedTap.Subscribe(this, &UpgradeButton::OnRefusedTap);
 }
@@ -47,7 +48,7 @@ void UpgradeButton::OnDestroy() {
 void UpgradeButton::OnRefusedTap() {
   if (!shortOfCoins_) return;
   if (shake_) shake_->Kill();
-  transform().localPosition = rest_;
+  transform().SetLocalPosition(rest_);
   shake_ = nf::Tween::MoveLocal(gameObject(), rest_ + nf::Vec3(9.f, 0.f, 0.f), 0.05f)
                ->SetEase(nf::Ease::InOutSine)
                ->SetLoops(4, nf::LoopType::Yoyo);

@@ -103,7 +103,8 @@ bool PlayerStore::TutorialArrows() {
       return true;
     case TutorialStep::UpgradeStall:
       SetActive(handUpgradeUI, true);
-      if (Arrow3D) Arrow3D->transform().localPosition.y = 6.f;
+      if (Arrow3D)
+        Arrow3D->transform().SetLocalPosition(nf::WithY(Arrow3D->transform().localPosition(), 6.f));
       PointArrow(0);
       return true;
     case TutorialStep::StandAtNewStall:

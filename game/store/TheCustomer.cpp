@@ -43,9 +43,9 @@ void TheCustomer::SwitchScene(SceneType scene) {
 void TheCustomer::AttachLook(int n) {
   nf::GameObject* obj = scene().Instantiate(LookTemplate(n), &transform());
   if (!obj) return;
-  obj->transform().localPosition = nf::Vec3(0, kLookHeight, 0);
-  obj->transform().localRotation = nf::Quat(1, 0, 0, 0);
-  obj->transform().localScale = nf::Vec3(kLookScale);
+  obj->transform().SetLocalPosition(nf::Vec3(0, kLookHeight, 0));
+  obj->transform().SetLocalRotation(nf::Quat(1, 0, 0, 0));
+  obj->transform().SetLocalScale(nf::Vec3(kLookScale));
   look_ = obj;
   animator = obj->GetComponentInChildren<CustomerAnimator>(true);
 }

@@ -241,8 +241,8 @@ void TheStore::LoadStall3D(int level) {
   for (nf::Transform* child : old) scene().Destroy(child->gameObject());
   if (nf::GameObject* model =
           scene().Instantiate(StallTemplate(StallModelOfLevel(level)), &Store3D->transform())) {
-    model->transform().localPosition = nf::Vec3(0.f);
-    model->transform().localRotation = nf::Quat(1, 0, 0, 0);
+    model->transform().SetLocalPosition(nf::Vec3(0.f));
+    model->transform().SetLocalRotation(nf::Quat(1, 0, 0, 0));
   }
   if (staffStore) staffStore->UpdateSkin(KeeperSkinOfLevel(level));
 }
@@ -433,7 +433,7 @@ void TheStore::OpenSale() {
     TheCustomer* customer = obj ? obj->GetComponent<TheCustomer>() : nullptr;
     if (!customer) continue;
     obj->name = "CustomerList[" + std::to_string(i) + "]";
-    obj->transform().localPosition = WayPaths[1] + nf::Vec3(static_cast<float>(i), 0, 0);
+    obj->transform().SetLocalPosition(WayPaths[1] + nf::Vec3(static_cast<float>(i), 0, 0));
     obj->SetActive(i < kCustomers - 1);
     CustomerList.emplace_back(customer);
   }
@@ -478,7 +478,7 @@ nf::Routine TheStore::SaleSequence() {
     for (const auto& c : CustomerList) {
       if (!c || c == eater || c == leaving_ || !c->gameObject().activeSelf()) continue;
       c->Walk(0.75f, 0.25f);
-      nf::Tween::MoveLocal(c->gameObject(), c->transform().localPosition + kQueueStep, 0.75f)
+      nf::Tween::MoveLocal(c->gameObject(), c->transform().localPosition() + kQueueStep, 0.75f)
           ->SetDelay(0.25f);
     }
 
@@ -491,7 +491,7 @@ nf::Routine TheStore::SaleSequence() {
     for (const auto& c : CustomerList) {
       if (!c || c->gameObject().activeSelf()) continue;
       c->gameObject().SetActive(true);
-      c->transform().localPosition = WayPaths[0];
+      c->transform().SetLocalPosition(WayPaths[0]);
       c->Walk(1.f, 0.f);
       nf::Tween::MoveLocal(c->gameObject(), WayPaths[0] + kQueueStep, 1.f);
     }
@@ -562,7 +562,7 @@ void TheStore::GenerateCoin() {
   if (coin) {
     nf::Tween::KillAll(*coin);
     coin->SetActive(true);
-    coin->transform().localScale = nf::Vec3(1.f);
+    coin->transform().SetLocalScale(nf::Vec3(1.f));
     coin->transform().SetPosition(transform().position() + nf::Vec3(0, coinPosY, 0));
     coin->transform().SetEulerAngles(nf::Vec3(0, nf::Random::Cosmetic().Range(-5.f, 5.f), 0));
     CoinList.emplace_back(coin);

@@ -216,7 +216,7 @@ void TheThief::PlaceMarker() {
   if (nf::GameObject* arrow = Arrow.Get()) {
     const nf::Vec2 d = thief - marker;
     // The pointer is drawn pointing down: a quarter turn more faces it the way of the thief.
-    arrow->transform().localRotation =
-        nf::EulerDegrees(0, 0, glm::degrees(std::atan2(d.y, d.x)) + 90.f);
+    arrow->transform().SetLocalRotation(
+        nf::EulerDegrees(0, 0, glm::degrees(std::atan2(d.y, d.x)) + 90.f));
   }
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 
-float ArrowTUT::TilingY() const { return 2.f * std::abs(transform().localScale.z); }
+float ArrowTUT::TilingY() const { return 2.f * std::abs(transform().localScale().z); }
 
 void ArrowTUT::Update() {
   const float dt = nf::Time::deltaTime();
@@ -19,7 +19,7 @@ void ArrowTUT::Update() {
 void ArrowTUT::LayStripes() {
   // A stripe sits where the texture starts a tile: at u = (n - offset) / tiling along the shaft.
   const float tiling = TilingY();
-  const float stretch = std::abs(transform().localScale.z);
+  const float stretch = std::abs(transform().localScale().z);
   const bool shown = arrow && arrow->visible && stretch > 1e-3f;
   const int count = shown ? static_cast<int>(std::ceil(tiling)) + 1 : 0;
   while (static_cast<int>(stripes_.size()) < count) {
@@ -35,8 +35,8 @@ void ArrowTUT::LayStripes() {
     const bool on = static_cast<int>(i) < count && u <= 1.f;
     stripe->SetActive(on);
     if (!on) continue;
-    stripe->transform().localPosition = nf::Vec3(0.f, 0.f, -u * kShaftLength);
+    stripe->transform().SetLocalPosition(nf::Vec3(0.f, 0.f, -u * kShaftLength));
     // Unstretched: the arrow's own scale would draw them long.
-    stripe->transform().localScale = nf::Vec3(1.f, 1.f, 1.f / stretch);
+    stripe->transform().SetLocalScale(nf::Vec3(1.f, 1.f, 1.f / stretch));
   }
 }

@@ -58,8 +58,8 @@ constexpr float kBottleRow = -4.f;
 
 nf::GameObject& Group(nf::Scene& s, const std::string& name, nf::Transform& room, int step) {
   nf::GameObject& g = s.CreateObject(name, &room);
-  g.transform().localPosition = kFrames[static_cast<size_t>(step)].at;
-  g.transform().localScale = Vec3(kFrames[static_cast<size_t>(step)].scale);
+  g.transform().SetLocalPosition(kFrames[static_cast<size_t>(step)].at);
+  g.transform().SetLocalScale(Vec3(kFrames[static_cast<size_t>(step)].scale));
   g.SetActive(false);
   return g;
 }
@@ -69,7 +69,7 @@ nf::GameObject& Group(nf::Scene& s, const std::string& name, nf::Transform& room
 nf::GameObject& Hint(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
                      nf::GameObject& target, float hold = 0.f) {
   nf::GameObject& hint = s.CreateObject(name, &parent);
-  hint.transform().localPosition = at;
+  hint.transform().SetLocalPosition(at);
   hint.SetActive(false);
   nf::GameObject& finger = Prop(s, "finger", "bar_finger", hint.transform(), Vec3(0.f), 20.f, 0.9f);
   nf::Tween::MoveLocal(finger, Vec3(0.f, 0.5f, 0.f), 0.45f)
@@ -81,7 +81,7 @@ nf::GameObject& Hint(nf::Scene& s, const std::string& name, nf::Transform& paren
 
 nf::GameObject& Steam(nf::Scene& s, nf::Transform& parent, Vec3 at, float rise, int puffs) {
   nf::GameObject& o = s.CreateObject("steam", &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   auto& d = o.AddComponent<Drift>();
   d.count = puffs;
   d.travel = Vec3(0.f, rise, 0.3f);
@@ -91,7 +91,7 @@ nf::GameObject& Steam(nf::Scene& s, nf::Transform& parent, Vec3 at, float rise, 
 
 nf::GameObject& Drips(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at) {
   nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   auto& d = o.AddComponent<Drift>();
   d.model = "bar_drop";
   d.count = 4;
@@ -106,8 +106,8 @@ nf::GameObject& Drips(nf::Scene& s, const std::string& name, nf::Transform& pare
 nf::GameObject& Soup(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
                      float holderScale) {
   nf::GameObject& holder = s.CreateObject(name + "Holder", &parent);
-  holder.transform().localPosition = at;
-  holder.transform().localScale = Vec3(holderScale);
+  holder.transform().SetLocalPosition(at);
+  holder.transform().SetLocalScale(Vec3(holderScale));
   return Prop(s, name, "bar_soup_disc", holder.transform(), Vec3(0.f));
 }
 
@@ -119,9 +119,9 @@ nf::GameObject& Customers(BarParts& p) {
                                      Vec3(3.7f, -2.2f, 13.2f)};
   for (size_t i = 0; i < seats.size(); ++i) {
     nf::GameObject& o = s.CreateObject("Customers[" + std::to_string(i) + "]", &group.transform());
-    o.transform().localPosition = seats[i];
-    o.transform().localRotation = nf::EulerDegrees(0, 180, 0);
-    o.transform().localScale = Vec3(1.9f);
+    o.transform().SetLocalPosition(seats[i]);
+    o.transform().SetLocalRotation(nf::EulerDegrees(0, 180, 0));
+    o.transform().SetLocalScale(Vec3(1.9f));
     auto& guest = o.AddComponent<TheCustomer>();
     guest.NeedKeepOnScene = true;
     guest.WaitingBrotheryCall = true;
@@ -163,7 +163,7 @@ void SoupStep(BarParts& p, nf::GameObject& customers) {
     nf::GameObject& pour =
         Prop(s, "nuocSupEffectList[" + std::to_string(i) + "]", "bar_pour", at,
              Vec3(0.25f, 2.6f, 4.4f), 0.f, 1.f, Define::HexToColor(Step1::SupColor[i]));
-    pour.transform().localScale = Vec3(1.f, 1.6f, 1.f);
+    pour.transform().SetLocalScale(Vec3(1.f, 1.6f, 1.f));
     pour.SetActive(false);
     step.nuocSupEffectList.emplace_back(&pour);
   }
@@ -210,7 +210,7 @@ void BoilStep(BarParts& p) {
   nf::GameObject& boiler = Prop(s, "boiler", "bar_boiler", at, Vec3(0.f, 0.f, 2.3f));
   Steam(s, boiler.transform(), Vec3(0.f, 2.2f, 0.f), 2.4f, 4);
   nf::GameObject& bubbles = s.CreateObject("bubbles", &boiler.transform());
-  bubbles.transform().localPosition = Vec3(0.f, 1.9f, -0.6f);
+  bubbles.transform().SetLocalPosition(Vec3(0.f, 1.9f, -0.6f));
   auto& b = bubbles.AddComponent<Drift>();
   b.model = "bar_bubble";
   b.count = 5;
@@ -230,7 +230,7 @@ CookAnimator& Cook(nf::Scene& s, const std::string& name, nf::Transform& parent,
                    bool withBasket) {
   nf::GameObject& cook = Prop(s, name, "bar_cook_body", parent, at, 0.f, 1.f);
   nf::GameObject& arm = Prop(s, "arm", "bar_cook_arm", cook.transform(), Vec3(0.f, 2.2f, -0.3f));
-  arm.transform().localScale = Vec3(1.2f);
+  arm.transform().SetLocalScale(Vec3(1.2f));
   if (withBasket)
     Prop(s, "basket", "bar_basket", arm.transform(), Vec3(0.f, -0.2f, -1.9f), 180.f, 0.9f);
   auto& anim = cook.AddComponent<CookAnimator>();
@@ -245,12 +245,12 @@ void DrainStep(BarParts& p) {
   auto& step = g.AddComponent<Step4>();
   Prop(s, "sink", "bar_sink", at, Vec3(-1.2f, 0.f, 1.2f));
   CookAnimator& cook = Cook(s, "cook", at, Vec3(-1.2f, -1.6f, 4.f), true);
-  cook.transform().localScale = Vec3(1.5f);
+  cook.transform().SetLocalScale(Vec3(1.5f));
   step.playerAnim = &cook;
   p.bar.playerAnim = &cook;
   nf::Transform& basket = *cook.body->transform().Find("basket");
   nf::GameObject& water = s.CreateObject("waterEffect", &basket);
-  water.transform().localPosition = Vec3(0.f, -1.f, 0.f);
+  water.transform().SetLocalPosition(Vec3(0.f, -1.f, 0.f));
   auto& splash = water.AddComponent<Splash>();
   splash.spread = 1.6f;
   splash.height = 1.2f;
@@ -276,7 +276,7 @@ ToMi& Bowl(nf::Scene& s, nf::Transform& parent) {
 nf::GameObject& Surface(nf::Scene& s, nf::Transform& parent, float height, Vec3 centre) {
   nf::GameObject& o = s.CreateObject("workSurface", &parent);
   o.tag = Tag::DecorTag;
-  o.transform().localPosition = centre + Vec3(0.f, height, 0.f);
+  o.transform().SetLocalPosition(centre + Vec3(0.f, height, 0.f));
   o.AddComponent<nf::BoxCollider>(Vec3(0.f, -0.05f, 0.f), Vec3(40.f, 0.1f, 40.f));
   return o;
 }
@@ -291,7 +291,7 @@ void ToppingStep(BarParts& p, ToMi& bowl, nf::GameObject& decorGroup) {
   Surface(s, at, 0.56f + Step5::kHoldHeight, Vec3(0.f, 0.f, 4.f));
 
   nf::GameObject& caseRoot = s.CreateObject("caseRoot", &at);
-  caseRoot.transform().localPosition = Vec3(0.f, 0.56f, 2.7f);
+  caseRoot.transform().SetLocalPosition(Vec3(0.f, 0.56f, 2.7f));
   nf::GameObject& box = s.CreateObject("caseManager", &caseRoot.transform());
   box.AddComponent<nf::BoxCollider>(Vec3(CaseManager::kPageWidth, 0.1f, 0.f),
                                     Vec3(CaseManager::kPageWidth * 3.f, 0.2f, 3.2f));
@@ -307,14 +307,14 @@ void ToppingStep(BarParts& p, ToMi& bowl, nf::GameObject& decorGroup) {
   // The guided bowl's finger, from the bean sprouts' place in the case to the bowl.
   nf::GameObject& hand = s.CreateObject("HandTutorial", &at);
   hand.SetActive(false);
-  hand.transform().localPosition = Vec3(-2.2f, 1.5f, 3.4f);
+  hand.transform().SetLocalPosition(Vec3(-2.2f, 1.5f, 3.4f));
   nf::GameObject& press = s.CreateObject("press", &hand.transform());
   nf::GameObject& finger =
       Prop(s, "handSprite", "bar_finger", press.transform(), Vec3(0.f), 20.f, 0.9f);
   finger.SetActive(false);
   // Press where the loop starts, on the bean sprouts, and hold them.
   nf::GameObject& start = s.CreateObject("fingerStart", &at);
-  start.transform().localPosition = hand.transform().localPosition;
+  start.transform().SetLocalPosition(hand.transform().localPosition());
   TapHint(hand, start, Step5::kHoldSeconds + 0.1f);
   step.HandTutorial = &hand;
   step.handSprite = &finger;
@@ -341,7 +341,7 @@ DecoreBottle& Bottle(nf::Scene& s, nf::Transform& parent, int index, Step6& step
   shape.tag = Tag::DecorBottle;
   shape.AddComponent<nf::BoxCollider>(Vec3(0.f, 1.1f, 0.f), Vec3(1.2f, 2.4f, 1.2f));
   nf::GameObject& spout = s.CreateObject("baseCube", &o.transform());
-  spout.transform().localPosition = Vec3(0.f, 2.1f, 0.f);
+  spout.transform().SetLocalPosition(Vec3(0.f, 2.1f, 0.f));
   auto& bottle = o.AddComponent<DecoreBottle>();
   bottle.step6 = &step;
   bottle.decorManager = &manager;

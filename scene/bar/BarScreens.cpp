@@ -195,11 +195,11 @@ void StepButtons(BarParts& p) {
   nf::RectTransform::Of(arrows).Stretch();
   nf::GameObject& left = ButtonWidget(s, "leftArrow", arrows.transform(), kCentre, Vec2(-236, -214),
                                       Vec2(64, 76), "arrow");
-  left.transform().localRotation = nf::EulerDegrees(0, 0, 90);
+  left.transform().SetLocalRotation(nf::EulerDegrees(0, 0, 90));
   left.GetComponent<nf::Button>()->onClick.Subscribe(&box, &CaseManager::OnLeftArrowClick);
   nf::GameObject& right = ButtonWidget(s, "rightArrow", arrows.transform(), kCentre,
                                        Vec2(236, -214), Vec2(64, 76), "arrow");
-  right.transform().localRotation = nf::EulerDegrees(0, 0, -90);
+  right.transform().SetLocalRotation(nf::EulerDegrees(0, 0, -90));
   right.GetComponent<nf::Button>()->onClick.Subscribe(&box, &CaseManager::OnRightArrowClick);
   box.leftArrow = &left;
   box.rightArrow = &right;

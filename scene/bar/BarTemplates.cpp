@@ -68,7 +68,7 @@ nf::GameObject& BuildPieces(nf::Scene& s, nf::Transform* parent) {
                       kSlotWidth * static_cast<float>(slot % 3 - 1),
                   0.26f, kRowDepth * (slot < 3 ? 0.5f : -0.5f));
     nf::GameObject& cell = s.CreateObject("slot", &group.transform());
-    cell.transform().localPosition = at;
+    cell.transform().SetLocalPosition(at);
 
     nf::GameObject& piece = s.CreateObject("NguyenLieu", &cell.transform());
     piece.tag = Tag::Fruit;
@@ -77,7 +77,7 @@ nf::GameObject& BuildPieces(nf::Scene& s, nf::Transform* parent) {
     piece.AddComponent<NguyenLieu>().fruitType = kPieces[i].kind;
 
     nf::GameObject& plate = s.CreateObject("NguyenLieuTag", &cell.transform());
-    plate.transform().localPosition = Vec3(0.f, 0.3f, -0.62f);
+    plate.transform().SetLocalPosition(Vec3(0.f, 0.3f, -0.62f));
     auto& tag = plate.AddComponent<NguyenLieuTag>();
     tag.fruitType = kPieces[i].kind;
     tag.textMesh = &Plate(s, "textMesh", plate.transform());

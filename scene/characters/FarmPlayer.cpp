@@ -155,7 +155,7 @@ SeaPlayer& BuildSeaPlayer(nf::Scene& s, nf::Transform& seaRoot, nf::Vec3 at) {
     nf::Scene::RegisterTemplate(kFootStep,
                                 [](nf::Scene& sc, nf::Transform* parent) -> nf::GameObject& {
                                   nf::GameObject& o = sc.CreateObject("footStepEffect", parent);
-                                  o.transform().localScale = Vec3(1.6f);
+                                  o.transform().SetLocalScale(Vec3(1.6f));
                                   o.AddComponent<nf::MeshRenderer>("sea_ripple");
                                   return o;
                                 });

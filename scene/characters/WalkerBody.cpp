@@ -17,8 +17,8 @@ constexpr float kShadow = 1.3f;
 nf::GameObject& Part(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 at,
                      const std::string& model, float scale) {
   nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localScale = nf::Vec3(scale);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale(nf::Vec3(scale));
   if (!model.empty()) o.AddComponent<nf::MeshRenderer>(model);
   return o;
 }
@@ -34,7 +34,7 @@ WalkerBody BuildWalkerBody(nf::Scene& s, const std::string& name, nf::Transform&
   Part(s, "shadow", root.transform(), nf::Vec3(0, 0.06f, 0), "shadow_blob", kShadow);
   // The model turns to face the walk; the root, which the camera follows, never turns.
   nf::GameObject& model = Part(s, "animator", root.transform(), nf::Vec3(0.f), {}, kModelScale);
-  model.transform().localRotation = nf::EulerDegrees(0, 180, 0);
+  model.transform().SetLocalRotation(nf::EulerDegrees(0, 180, 0));
   nf::GameObject& look = Part(s, "Body", model.transform(), nf::Vec3(0.f), lookModel);
   auto& animator = model.AddComponent<Animator>();
   animator.body = &look;

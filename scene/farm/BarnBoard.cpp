@@ -19,9 +19,9 @@ constexpr float kEntryHeight = 0.65f;
 nf::GameObject& FramePart(nf::Scene& s, const char* name, nf::Transform& parent, float y,
                           nf::Vec3 size, nf::Color tint) {
   nf::GameObject& part = s.CreateObject(name, &parent);
-  part.transform().localPosition = nf::Vec3(0, y, 0);
+  part.transform().SetLocalPosition(nf::Vec3(0, y, 0));
   nf::GameObject& mesh = Prop(s, "mesh", "slab", part.transform(), nf::Vec3(0, -0.5f, 0));
-  mesh.transform().localScale = size;
+  mesh.transform().SetLocalScale(size);
   mesh.GetComponent<nf::MeshRenderer>()->tint = tint;
   return part;
 }
@@ -60,14 +60,14 @@ StoreOfFarm& BuildBarnBoard(nf::Scene& s, nf::Transform& parent, SceneType area)
       &FramePart(s, "bottomFrame", g, 5.5f, nf::Vec3(2.4f, 0.55f, 0.2f), Hex(0x8E5A32));
 
   nf::GameObject& level = s.CreateObject("storeLevelLabel[0]", &g);
-  level.transform().localPosition = nf::Vec3(0, 8.7f, -0.15f);
+  level.transform().SetLocalPosition(nf::Vec3(0, 8.7f, -0.15f));
   auto& levelText = level.AddComponent<nf::TextMesh>();
   levelText.color = Hex(0xFFF4D6);
   levelText.lineHeight = 0.4f;
   board.storeLevelLabel.emplace_back(&levelText);
 
   nf::GameObject& gridObj = s.CreateObject("myGrid", &g);
-  gridObj.transform().localPosition = nf::Vec3(0, 8.3f, -0.1f);
+  gridObj.transform().SetLocalPosition(nf::Vec3(0, 8.3f, -0.1f));
   auto& rect = nf::RectTransform::Of(gridObj);
   rect.SetPivot(nf::Vec2(0.5f, 1.f));
   rect.SetSizeDelta(nf::Vec2(2.f, 10.f * kEntryHeight));
@@ -88,7 +88,7 @@ StoreOfFarm& BuildBarnBoard(nf::Scene& s, nf::Transform& parent, SceneType area)
     Prop(s, "icon", std::string(good.look.produce), entry.transform(),
          nf::Vec3(-0.6f, -0.15f, -0.1f), 0.f, 1.2f, Hex(good.look.tint));
     nf::GameObject& name = s.CreateObject("name", &entry.transform());
-    name.transform().localPosition = nf::Vec3(0.25f, 0, -0.1f);
+    name.transform().SetLocalPosition(nf::Vec3(0.25f, 0, -0.1f));
     auto& text = name.AddComponent<nf::TextMesh>();
     text.text = good.name.Get();
     text.color = Hex(0x5A3418);

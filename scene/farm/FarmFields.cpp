@@ -30,19 +30,19 @@ bool IsSea(FieldType kind) { return Goods::Of(kind).group == GoodGroup::Sea; }
 TheFieldGroupStatus& BuildFieldGroup(nf::Scene& s, nf::Transform& parent, FieldType kind,
                                      nf::Vec3 at, nf::Vec3 signAt) {
   nf::GameObject& o = s.CreateObject("FieldGroup_" + std::string(FieldTypeName(kind)), &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   auto& group = o.AddComponent<TheFieldGroupStatus>();
   group.fieldType = kind;
 
   nf::GameObject& info = Hidden(s, "fieldInfo", o.transform());
-  info.transform().localPosition = signAt;
-  info.transform().localScale = nf::Vec3(1.5f);
+  info.transform().SetLocalPosition(signAt);
+  info.transform().SetLocalScale(nf::Vec3(1.5f));
   Prop(s, "board", "farm_sign", info.transform(), nf::Vec3(0.f));
   const Good& good = Goods::Of(kind);
   Prop(s, "produce", std::string(good.look.produce), info.transform(), nf::Vec3(1.05f, 1.6f, 0),
        -20.f, 1.3f);
   nf::GameObject& name = s.CreateObject("name", &info.transform());
-  name.transform().localPosition = nf::Vec3(0.f, 1.15f, -0.15f);
+  name.transform().SetLocalPosition(nf::Vec3(0.f, 1.15f, -0.15f));
   auto& text = name.AddComponent<nf::TextMesh>();
   text.text = good.name.Get();
   text.color = Hex(0x5A3418);
@@ -59,8 +59,8 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
       std::string(FieldTypeName(kind)) + "_" + std::to_string(fieldIndex), &group.transform());
   o.SetActive(false);
   o.tag = Tag::FieldTag;
-  o.transform().localPosition = at;
-  o.transform().localScale = nf::Vec3(kFieldScale);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale(nf::Vec3(kFieldScale));
   // The whole field is within reach once bought; the field shrinks it to its price spot before.
   o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(3.f, 1.f, 3.f)).isTrigger = true;
   auto& field = o.AddComponent<TheField>();
@@ -76,14 +76,14 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
     for (size_t i = 0; i < 2; ++i) {
       nf::GameObject& sea = Prop(s, i == 0 ? "seaView[0]" : "seaView[1]", "sea_bed", t,
                                  nf::Vec3(0.f), 0.f, 1.f, water[i]);
-      sea.transform().localScale = nf::Vec3(3, 1, 3);
+      sea.transform().SetLocalScale(nf::Vec3(3, 1, 3));
       sea.SetActive(false);
       field.seaView[i] = &sea;
     }
   } else {
     const float pen = Goods::Of(kind).penDepth;
     nf::GameObject& ground = Prop(s, "landView", "farm_ground", t, nf::Vec3(0.f));
-    ground.transform().localScale = nf::Vec3(3, 1, pen > 0.f ? pen : 3.f);
+    ground.transform().SetLocalScale(nf::Vec3(3, 1, pen > 0.f ? pen : 3.f));
     ground.SetActive(false);
     field.landView = &ground;
   }

@@ -153,7 +153,7 @@ nf::GameObject& HandHint(nf::Scene& s, const std::string& name, nf::Transform& p
   nf::GameObject& hand = Widget(s, name, parent, kCentre, position, Vec2(72, 72));
   hand.SetActive(false);
   AddSprite(hand, "hand").raycastTarget = false;
-  nf::Tween::MoveLocal(hand, hand.transform().localPosition + nf::Vec3(8, 14, 0), 0.5f)
+  nf::Tween::MoveLocal(hand, hand.transform().localPosition() + nf::Vec3(8, 14, 0), 0.5f)
       ->SetEase(nf::Ease::InOutSine)
       ->SetLoops(-1, nf::LoopType::Yoyo);
   TapHint(hand, button);

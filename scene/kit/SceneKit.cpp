@@ -18,9 +18,9 @@
 nf::GameObject& Prop(nf::Scene& s, const std::string& name, const std::string& model,
                      nf::Transform& parent, nf::Vec3 at, float yaw, float scale, nf::Color tint) {
   nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localRotation = nf::EulerDegrees(0, yaw, 0);
-  o.transform().localScale = nf::Vec3(scale);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalRotation(nf::EulerDegrees(0, yaw, 0));
+  o.transform().SetLocalScale(nf::Vec3(scale));
   o.AddComponent<nf::MeshRenderer>(model, tint);
   return o;
 }
@@ -47,7 +47,7 @@ nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& paren
   // patch of grass, soil, sand, road and floor.
   nf::GameObject& o =
       Prop(s, name, "slab", parent, centre - nf::Vec3(0, size.y, 0), 0.f, 1.f, tint);
-  o.transform().localScale = size;
+  o.transform().SetLocalScale(size);
   if (walkable) {
     o.tag = Tag::Ground;
     o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(1.f));
@@ -76,7 +76,7 @@ std::vector<Footprint> SolidFootprints(nf::GameObject& root) {
 void Lighting(nf::Scene& s, nf::Transform& parent, nf::Vec3 sunEuler, nf::Color sun,
               float intensity, nf::Color ambient) {
   nf::GameObject& light = s.CreateObject("Sun", &parent);
-  light.transform().localRotation = nf::EulerDegrees(sunEuler.x, sunEuler.y, sunEuler.z);
+  light.transform().SetLocalRotation(nf::EulerDegrees(sunEuler.x, sunEuler.y, sunEuler.z));
   auto& l = light.AddComponent<nf::Light>();
   l.color = sun;
   l.intensity = intensity;
@@ -130,7 +130,7 @@ void TapHint(nf::GameObject& hint, nf::GameObject& target, float hold) {
 
 nf::GameObject& PointerArrow(nf::Scene& s, nf::GameObject& walker) {
   nf::GameObject& arrow = s.CreateObject("ArrowTut", &walker.transform());
-  arrow.transform().localPosition = nf::Vec3(0, 0.05f, 0);
+  arrow.transform().SetLocalPosition(nf::Vec3(0, 0.05f, 0));
   auto& stripes = arrow.AddComponent<ArrowTUT>();
   stripes.arrow = &arrow.AddComponent<nf::MeshRenderer>("walker_arrow");
   arrow.AddComponent<nf::HintMarker>().from = &walker;
@@ -147,8 +147,8 @@ nf::GameObject& Hidden(nf::Scene& s, const std::string& name, nf::Transform& par
 nf::GameObject& FlatWidget(nf::Scene& s, const std::string& name, nf::Transform& parent,
                            nf::Vec3 at, nf::Vec2 size) {
   nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localRotation = nf::EulerDegrees(90, 0, 0);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalRotation(nf::EulerDegrees(90, 0, 0));
   nf::RectTransform::Of(o).SetSizeDelta(size);
   return o;
 }

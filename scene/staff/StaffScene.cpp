@@ -81,7 +81,7 @@ Worker& BuildWorker(nf::Scene& s, nf::Transform* parent, const char* name, Scene
   worker.noFieldSign =
       &Sign(s, "noFieldSign", walker.root.transform(), Texts::NoFieldForStaff.Get(), 0x6B5B4B)
            .gameObject();
-  worker.noFieldSign->transform().localPosition = Vec3(0, 3.3f, 0);
+  worker.noFieldSign->transform().SetLocalPosition(Vec3(0, 3.3f, 0));
   worker.noFieldSign->SetActive(false);
   return worker;
 }

@@ -47,7 +47,7 @@ Vec3 At(nf::Transform& root, Vec3 world) { return root.InverseTransformPoint(wor
 
 nf::GameObject& Place(nf::Scene& s, const std::string& name, nf::Transform& root, Vec3 world) {
   nf::GameObject& o = s.CreateObject(name, &root);
-  o.transform().localPosition = At(root, world);
+  o.transform().SetLocalPosition(At(root, world));
   return o;
 }
 
@@ -70,7 +70,7 @@ void RegisterTemplates() {
     nf::Scene::RegisterTemplate(
         path, [name, scale](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
           nf::GameObject& o = s.CreateObject(name, parent);
-          o.transform().localScale = Vec3(scale);
+          o.transform().SetLocalScale(Vec3(scale));
           o.AddComponent<nf::MeshRenderer>(name);
           return o;
         });
@@ -84,7 +84,7 @@ void RegisterTemplates() {
 nf::TextMesh& WorldText(nf::Scene& s, const std::string& name, nf::Transform& parent, Vec3 at,
                         const std::string& text, float lineHeight, nf::Color color) {
   nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   auto& t = o.AddComponent<nf::TextMesh>();
   t.text = text;
   t.lineHeight = lineHeight;
@@ -100,19 +100,19 @@ void Sign(nf::Scene& s, nf::Transform& parent, Vec3 local, SceneType area, Field
   nf::GameObject& sign =
       s.CreateObject("ItemKho[" + std::string(FieldTypeName(kind)) + "]", &parent);
   sign.SetActive(false);
-  sign.transform().localPosition = local;
-  sign.transform().localScale = Vec3(kSignScale);
+  sign.transform().SetLocalPosition(local);
+  sign.transform().SetLocalScale(Vec3(kSignScale));
   WorldText(s, "Name", sign.transform(), Vec3(0, 0.5f, 0), Goods::Of(kind).name.Get(), 0.38f,
             nf::Color{})
       .box = Vec2(2.4f, 0.5f);
   nf::GameObject& board = s.CreateObject("Board", &sign.transform());
-  board.transform().localRotation = kFacingCamera;
-  board.transform().localScale = Vec3(kWidgetScale);
+  board.transform().SetLocalRotation(kFacingCamera);
+  board.transform().SetLocalScale(Vec3(kWidgetScale));
   nf::RectTransform::Of(board).SetSizeDelta(Vec2(120, 34));
   AddSprite(board, "kho_sign");
   nf::GameObject& fill = s.CreateObject("fillSprite", &board.transform());
   nf::RectTransform::Of(fill).SetSizeDelta(Vec2(112, 26));
-  fill.transform().localPosition.z = -0.5f;
+  fill.transform().SetLocalPosition(nf::WithZ(fill.transform().localPosition(), -0.5f));
   nf::Sprite& bar = AddSprite(fill, "kho_fill");
   auto& label =
       WorldText(s, "amountLabel", sign.transform(), Vec3(0, 0.02f, -0.1f), "", 0.34f, nf::Color{});
@@ -150,13 +150,13 @@ Factory& FactoryAt(nf::Scene& s, const std::string& name, nf::Transform& root, n
   Solid(s, Prop(s, "Building", building.model, factory.transform(), Vec3(0), 180, 1.3f),
         building.footprint, building.height, building.centre);
   nf::GameObject& pile = Place(s, "Pile", factory.transform(), pileWorld);
-  pile.transform().localScale = Vec3(pileScale);
+  pile.transform().SetLocalScale(Vec3(pileScale));
   nf::GameObject& trigger = s.CreateObject(tag, &pile.transform());
   trigger.tag = tag;
   trigger.AddComponent<nf::BoxCollider>(Vec3(0, 0.5f, 0), Vec3(3.4f, 1.f, 3.4f)).isTrigger = true;
   auto& f = factory.AddComponent<Factory>();
   nf::GameObject& max = s.CreateObject("maxText", &pile.transform());
-  max.transform().localPosition = Vec3(0, 3.5f, 0);
+  max.transform().SetLocalPosition(Vec3(0, 3.5f, 0));
   WorldText(s, "Text", max.transform(), Vec3(0), Texts::Max.Get(), 0.7f, Hex(0xFF5A3C));
   max.SetActive(false);
   f.maxText = &max;
@@ -194,7 +194,7 @@ Car& CarOnRoad(nf::Scene& s, const std::string& name, nf::Transform& root, Vec3 
     tween->Pause();
     car->BoxList.push_back(tween);
   }
-  obj.transform().localPosition = car->centerPos;
+  obj.transform().SetLocalPosition(car->centerPos);
   obj.SetActive(true);
   return *car;
 }
@@ -222,12 +222,12 @@ nf::Sprite& PopupPad(nf::Scene& s, const std::string& name, nf::Transform& root,
                      nf::GameObject** padOut) {
   nf::GameObject& pad = Place(s, name, root, world + Vec3(0, 0.05f, 0));
   nf::GameObject& base = s.CreateObject("Base", &pad.transform());
-  base.transform().localRotation = kFlat;
-  base.transform().localScale = Vec3(kWidgetScale);
+  base.transform().SetLocalRotation(kFlat);
+  base.transform().SetLocalScale(Vec3(kWidgetScale));
   nf::RectTransform::Of(base).SetSizeDelta(Vec2(128, 128));
   AddSprite(base, "pad_base");
   nf::GameObject& ring = s.CreateObject("popUpCircleFill", &base.transform());
-  ring.transform().localPosition.z = -0.5f;
+  ring.transform().SetLocalPosition(nf::WithZ(ring.transform().localPosition(), -0.5f));
   nf::RectTransform::Of(ring).SetSizeDelta(Vec2(128, 128));
   nf::Sprite& sprite = AddSprite(ring, "pad_ring", Hex(0xFFE27A));
   sprite.radialOrigin = nf::Sprite::Edge::Top;

@@ -69,7 +69,7 @@ constexpr std::array<uint32_t, 5> kKeeperHats = {0xFFFFFF, 0x3D6FA8, 0xB8342A, 0
 
 nf::TextMesh& WorldText(nf::Scene& s, const char* name, nf::Transform& parent, nf::Vec3 at) {
   nf::GameObject& o = s.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   auto& text = o.AddComponent<nf::TextMesh>();
   text.text = "1";
   text.color = Hex(0xFFFFFF);
@@ -103,7 +103,7 @@ nf::GameObject& BuildLook(nf::Scene& s, nf::Transform* parent, int n) {
   nf::GameObject& root = s.CreateObject("skin_" + std::to_string(n), parent);
   root.SetActive(false);
   nf::GameObject& model = s.CreateObject("model", &root.transform());
-  model.transform().localScale = nf::Vec3(kCustomerSize / TheCustomer::kLookScale);
+  model.transform().SetLocalScale(nf::Vec3(kCustomerSize / TheCustomer::kLookScale));
   Prop(s, "shadow", "shadow_blob", model.transform(), nf::Vec3(0, 0.04f, 0), 0, kShadow);
   nf::GameObject& body = s.CreateObject("body", &model.transform());
   nf::Transform& b = body.transform();
@@ -121,8 +121,8 @@ nf::GameObject& BuildLook(nf::Scene& s, nf::Transform* parent, int n) {
 
 void BuildKeeper(nf::Scene& s, nf::Transform& parent, TheStore& stall) {
   nf::GameObject& o = s.CreateObject("staffStore", &parent);
-  o.transform().localPosition = nf::Vec3(0, 0, 1.0f);
-  o.transform().localRotation = nf::EulerDegrees(0, 180, 0);
+  o.transform().SetLocalPosition(nf::Vec3(0, 0, 1.0f));
+  o.transform().SetLocalRotation(nf::EulerDegrees(0, 180, 0));
   Prop(s, "shadow", "shadow_blob", o.transform(), nf::Vec3(0, 0.06f, 0), 0, 1.1f);
   auto& keeper = o.AddComponent<StaffStore>();
   for (size_t i = 0; i < kKeeperBodies.size(); ++i) {
@@ -146,20 +146,20 @@ void RegisterStoreTemplates() {
         [model](nf::Scene& s, nf::Transform* parent) -> nf::GameObject& {
           nf::GameObject& o = s.CreateObject("stall_" + std::to_string(model), parent);
           o.AddComponent<nf::MeshRenderer>("store_stall_" + std::to_string(model));
-          o.transform().localScale = nf::Vec3(kStallScale);
+          o.transform().SetLocalScale(nf::Vec3(kStallScale));
           const auto i = static_cast<size_t>(model - 1);
           const float width = kCounterWidths.at(i), awning = kAwningHeights.at(i);
           Solid(s, o, nf::Vec2(width, 1.85f), awning + kSignTop, nf::Vec2(0.f, 0.225f));
           // Steam off the pot at the counter's right end, and the shop's name on its sign.
           nf::GameObject& steam = s.CreateObject("steam", &o.transform());
-          steam.transform().localPosition = nf::Vec3(width / 2 - 0.55f, 1.6f, 0.15f);
+          steam.transform().SetLocalPosition(nf::Vec3(width / 2 - 0.55f, 1.6f, 0.15f));
           auto& drift = steam.AddComponent<Drift>();
           drift.travel = nf::Vec3(0.f, 1.1f, 0.f);
           drift.spread = 0.12f;
           drift.fromScale = 0.35f;
           drift.toScale = 0.8f;
           nf::GameObject& sign = s.CreateObject("signText", &o.transform());
-          sign.transform().localPosition = nf::Vec3(0.2f, awning + kSignAbove, 0.2f);
+          sign.transform().SetLocalPosition(nf::Vec3(0.2f, awning + kSignAbove, 0.2f));
           auto& text = sign.AddComponent<nf::TextMesh>();
           text.text = Texts::StallSign.Get();
           text.lineHeight = 0.42f;
@@ -252,7 +252,7 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
 
   // The stall's two levels on a plaque before it, by the icons of the upgrade popup's rows.
   nf::GameObject& info = s.CreateObject("infoGroup", &g);
-  info.transform().localPosition = nf::Vec3(-2.4f, 0, -1.4f);
+  info.transform().SetLocalPosition(nf::Vec3(-2.4f, 0, -1.4f));
   AddSprite(FlatWidget(s, "plaque", info.transform(), nf::Vec3(0, 0.04f, 0), nf::Vec2(2.f, 0.8f)),
             "stall_plaque");
   AddSprite(
@@ -267,7 +267,7 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
   stall.infoGroup = &info;
 
   nf::GameObject& circle = Hidden(s, "popUpCircleGroup", g);
-  circle.transform().localPosition = nf::Vec3(-2.4f, 0, -1.4f);
+  circle.transform().SetLocalPosition(nf::Vec3(-2.4f, 0, -1.4f));
   AddSprite(FlatWidget(s, "circleBack", circle.transform(), nf::Vec3(0, 0.05f, 0), nf::Vec2(1.7f)),
             "ring", Hex(0x4A2C12));
   stall.popUpCircleFill = &AddSprite(
@@ -278,7 +278,7 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
   // The counter's coin zone, which the walker collects from.
   nf::GameObject& zone = s.CreateObject("coinZone", &t);
   zone.tag = Tag::GEM;
-  zone.transform().localPosition = kCoinTray;
+  zone.transform().SetLocalPosition(kCoinTray);
   zone.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(2.7f, 1.f, 2.7f)).isTrigger =
       true;
 

@@ -202,9 +202,9 @@ void Caution(nf::Scene& s, nf::Transform& hud, StoreManager& m) {
   Text(s, "Message", banner.transform(), Vec2(0, 2), Vec2(440, 64), Texts::ThiefCaution.Get(), 34,
        Color{}, 3, Hex(0x6E140C));
   // The banner slides in from the left and pops to size; its face then blinks.
-  const Vec3 shown = group.transform().localPosition;
-  group.transform().localPosition = shown - Vec3(540, 0, 0);
-  group.transform().localScale = Vec3(0.6f);
+  const Vec3 shown = group.transform().localPosition();
+  group.transform().SetLocalPosition(shown - Vec3(540, 0, 0));
+  group.transform().SetLocalScale(Vec3(0.6f));
   m.cautionMoving = nf::Tween::MoveLocal(group, shown, 0.35f)->SetEase(nf::Ease::OutCubic);
   m.cautionScale = nf::Tween::Scale(group, Vec3(1), 0.35f)->SetEase(nf::Ease::OutBack);
   m.cautionBlink = nf::Tween::Fade(banner, 0.45f, 0.2f)
@@ -323,14 +323,14 @@ void PointStoreTutorial(nf::GameObject& firstStall, nf::GameObject& secondStall,
   // price spot) and, once it is built, stands for its upgrade popup: the stall's middle is then
   // inside its walls, and a walker sent there stops at a side out of the stall's reach.
   nf::GameObject& counter = s.CreateObject("counterFront", &firstStall.transform());
-  counter.transform().localPosition = Vec3(0, 0, -1.1f);
+  counter.transform().SetLocalPosition(Vec3(0, 0, -1.1f));
   walker->TargetTutorial = {&counter, &secondStall, &firstCoins};
   if (nf::GameObject* over = walker->Arrow3D.Get()) {
     over->transform().SetParent(&firstStall.transform(), false);
-    over->transform().localPosition = Vec3(0, 5, 0);
+    over->transform().SetLocalPosition(Vec3(0, 5, 0));
   }
   if (nf::GameObject* cash = walker->Arrow3DAtCash.Get()) {
     cash->transform().SetParent(&firstCoins.transform(), false);
-    cash->transform().localPosition = Vec3(0, 3, 0);
+    cash->transform().SetLocalPosition(Vec3(0, 3, 0));
   }
 }

@@ -51,7 +51,7 @@ TEST(Console, RunsAScriptAgainstTheHost) {
   FakeHost host;
   host.scene.CreateObject("ButtonGoToBar");
   host.scene.CreateObject("gameLevelText").SetActive(false);
-  host.scene.CreateObject("TheStore[3]").transform().localPosition = Vec3(1.5f, 0, -2);
+  host.scene.CreateObject("TheStore[3]").transform().SetLocalPosition(Vec3(1.5f, 0, -2));
   Console console(host);
   std::istringstream script(R"(# a comment line
 set KEY_Coins int 1200
@@ -99,7 +99,7 @@ TEST(Console, ListsTheHintsAPlayerSeesWithWhatTheyPointAt) {
   Scene& s = host.scene;
   GameObject& cam = s.CreateObject("Main Camera");
   cam.AddComponent<Camera>();
-  cam.transform().localPosition = Vec3(0, 0, -10);
+  cam.transform().SetLocalPosition(Vec3(0, 0, -10));
   GameObject& canvas = s.CreateObject("hud");
   canvas.AddComponent<Canvas>();
   RectTransform::Of(canvas).SetSizeDelta(Vec2(540, 960));
@@ -123,7 +123,7 @@ TEST(Console, ListsTheHintsAPlayerSeesWithWhatTheyPointAt) {
   off.AddComponent<HintMarker>().kind = HintMarker::Kind::Tap;
   GameObject& walker = s.CreateObject("walker");
   GameObject& field = s.CreateObject("field");
-  field.transform().localPosition = Vec3(20, 0, 0);
+  field.transform().SetLocalPosition(Vec3(20, 0, 0));
   GameObject& arrow = s.CreateObject("ArrowTut", &walker.transform());
   auto& walk = arrow.AddComponent<HintMarker>();
   walk.target = &field;
@@ -144,7 +144,7 @@ TEST(Console, ListsTheHintsAPlayerSeesWithWhatTheyPointAt) {
   s.Service<UiSystem>();
   GameObject& cover = widget("cover", canvas, Vec2(-200, 400));
   cover.AddComponent<Sprite>();
-  walker.transform().localPosition = Vec3(40, 0, 0);
+  walker.transform().SetLocalPosition(Vec3(40, 0, 0));
   EXPECT_EQ(run("hints"), "none\n");
   cover.SetActive(false);
   EXPECT_EQ(run("hints"), "handUpgradeUI tap close 70 80\n");
@@ -257,10 +257,11 @@ TEST(Console, AnOwnerPathPicksOneOfTheObjectsThatShareAName) {
   FakeHost host;
   for (const char* owner : {"VendorManager", "RanchVendorManager"}) {
     GameObject& o = host.scene.CreateObject(owner);
-    o.transform().localPosition = Vec3(owner[0] == 'R' ? 200.f : 100.f, 0, 0);
+    o.transform().SetLocalPosition(Vec3(owner[0] == 'R' ? 200.f : 100.f, 0, 0));
     GameObject& cart = host.scene.CreateObject("content", &o.transform());
-    host.scene.CreateObject("vendorPoint", &cart.transform()).transform().localPosition =
-        Vec3(1, 0, 0);
+    host.scene.CreateObject("vendorPoint", &cart.transform())
+        .transform()
+        .SetLocalPosition(Vec3(1, 0, 0));
   }
   Console console(host);
   std::istringstream script(

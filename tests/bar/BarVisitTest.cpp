@@ -61,7 +61,7 @@ TEST_F(BarVisitTest, APerfectBowlPlayedByTouchIsReviewedAndPaid) {
   const auto pieces = Object("tomiParrent").GetComponent<ToMi>()->Toppings();
   EXPECT_EQ(static_cast<int>(pieces.size()), bar->TopingAmount);
   for (nf::GameObject* piece : pieces) {
-    const nf::Vec3 at = piece->transform().localPosition;
+    const nf::Vec3 at = piece->transform().localPosition();
     EXPECT_NEAR(at.y, ToMi::kSoupTop + 0.2f, 0.3f);
     EXPECT_LT(glm::length(nf::Vec2(at.x, at.z)), ToMi::kInsideRadius);
   }

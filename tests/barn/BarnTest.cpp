@@ -170,7 +170,7 @@ TEST_F(BarnTest, ATapOnAPriceTheCoinsDoNotCoverShakesTheButtonAndSaysSo) {
   Run(30);  // the window has popped in
   UpgradeButton& barn = *ui.barnButtonUpgrade;
   ASSERT_FALSE(Enabled(barn));
-  const nf::Vec3 rest = barn.transform().localPosition;
+  const nf::Vec3 rest = barn.transform().localPosition();
   const auto tap = [&] {
     const auto c = nf::RectTransform::Of(barn.gameObject()).WindowCorners(540, 960);
     const nf::Vec2 at = (c[0] + c[2]) * 0.5f;
@@ -182,17 +182,17 @@ TEST_F(BarnTest, ATapOnAPriceTheCoinsDoNotCoverShakesTheButtonAndSaysSo) {
   nf::Label& notice = *barn.refusedNotice;
   EXPECT_TRUE(notice.gameObject().activeInHierarchy());
   EXPECT_EQ(notice.text, Texts::NotEnoughCoins.Get());
-  EXPECT_NE(barn.transform().localPosition.x, rest.x);  // shaking
+  EXPECT_NE(barn.transform().localPosition().x, rest.x);  // shaking
   EXPECT_EQ(UserData::FarmBarnLv, 1);
   RunSeconds(1.5f);
   EXPECT_FALSE(notice.gameObject().activeInHierarchy());
-  EXPECT_EQ(barn.transform().localPosition, rest);
+  EXPECT_EQ(barn.transform().localPosition(), rest);
 
   // At the top level the grey face means MAX: nothing to say.
   barn.MAX();
   tap();
   EXPECT_FALSE(notice.gameObject().activeInHierarchy());
-  EXPECT_EQ(barn.transform().localPosition, rest);
+  EXPECT_EQ(barn.transform().localPosition(), rest);
 }
 
 TEST_F(BarnTest, BuyingTheLastBarnLevelShowsMaxAndTheNewCapacity) {
@@ -290,11 +290,11 @@ TEST_F(BarnTest, ShortLayoutDropsTheFarmerRows) {
   ui.SetShortPopup(true);
   EXPECT_FALSE(ui.playerGroup->activeSelf());
   EXPECT_EQ(ui.popupFrame->spriteName, "pop_upgrade_barn");
-  EXPECT_FLOAT_EQ(ui.staffGroup->transform().localPosition.y, 125.f);
+  EXPECT_FLOAT_EQ(ui.staffGroup->transform().localPosition().y, 125.f);
   ui.SetShortPopup(false);
   EXPECT_TRUE(ui.playerGroup->activeSelf());
-  EXPECT_FLOAT_EQ(ui.barnGroup->transform().localPosition.y, -90.f);
-  EXPECT_FLOAT_EQ(ui.closeButton->transform().localPosition.y, 450.f);
+  EXPECT_FLOAT_EQ(ui.barnGroup->transform().localPosition().y, -90.f);
+  EXPECT_FLOAT_EQ(ui.closeButton->transform().localPosition().y, 450.f);
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ TEST_F(FactoryTest, AFullPileStopsProductionUntilAUnitIsTaken) {
   Build();
   ASSERT_EQ(Mi().StackList.size(), 18u);
   // The rebuilt pile stands in two layers, mirrored in turn.
-  EXPECT_FLOAT_EQ(Mi().StackList[9]->transform().localPosition.y, 0.7f);
-  EXPECT_LT(Mi().StackList[1]->transform().localScale.x, 0.f);
-  EXPECT_GT(Mi().StackList[2]->transform().localScale.x, 0.f);
+  EXPECT_FLOAT_EQ(Mi().StackList[9]->transform().localPosition().y, 0.7f);
+  EXPECT_LT(Mi().StackList[1]->transform().localScale().x, 0.f);
+  EXPECT_GT(Mi().StackList[2]->transform().localScale().x, 0.f);
   RunSeconds(2.f);
   EXPECT_TRUE(Mi().maxText->activeSelf());
   EXPECT_EQ(UserData::LuaMiNhaMay, 50);

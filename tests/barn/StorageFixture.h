@@ -32,9 +32,9 @@ class StorageFixture : public nf::test::GameFixture<> {
     nf::GameObject& hud = scene->CreateObject("Hud", &root.transform());
     hud.AddComponent<nf::Canvas>();
     nf::GameObject& farm = scene->CreateObject("Farm", &root.transform());
-    farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+    farm.transform().SetLocalPosition(nf::Vec3(-113.5f, 0, -100.25f));
     nf::GameObject& ranch = scene->CreateObject("Ranch", &root.transform());
-    ranch.transform().localPosition = nf::Vec3(-313.5f, 0, -101.75f);
+    ranch.transform().SetLocalPosition(nf::Vec3(-313.5f, 0, -101.75f));
     player = &scene->CreateObject("Player", &root.transform()).AddComponent<Player>();
     ranchPlayer =
         &scene->CreateObject("RanchPlayer", &root.transform()).AddComponent<RanchPlayer>();

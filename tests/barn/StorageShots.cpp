@@ -37,7 +37,7 @@ int main() {
   nf::GameObject& hud = s.CreateObject("Hud");
   hud.AddComponent<nf::Canvas>();
   nf::GameObject& farm = s.CreateObject("Farm");
-  farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+  farm.transform().SetLocalPosition(nf::Vec3(-113.5f, 0, -100.25f));
   Slab(s, "FarmGround", farm.transform(), nf::Vec3(0), nf::Vec3(90, 1, 90), Hex(0x86C25E), true);
   Lighting(s, farm.transform(), nf::Vec3(52, -35, 0), Hex(0xFFF1D6), 0.66f, Hex(0x7D7A8C));
   BuildFarmStorage(s, farm.transform(), hud.transform());
@@ -47,8 +47,8 @@ int main() {
   auto& camera = cam.AddComponent<nf::Camera>();
   camera.orthographicSize = 14.5f;
   camera.backgroundColor = Hex(0xA9DDF3);
-  cam.transform().localPosition = nf::Vec3(-103, 30, -120);
-  cam.transform().localRotation = nf::EulerDegrees(45, 0, 0);
+  cam.transform().SetLocalPosition(nf::Vec3(-103, 30, -120));
+  cam.transform().SetLocalRotation(nf::EulerDegrees(45, 0, 0));
 
   const auto shoot = [&](const std::string& name) {
     view.Run(s, 30);

@@ -67,7 +67,7 @@ TEST_F(AreaFarmerTest, AMilkFieldIsSeededRipensByItselfAndIsHarvestedWithEmptyHa
   TheField& milk = Buy(farmer, "SuaBo_0");
   EXPECT_EQ(UserData::Coins, 1000);
   ASSERT_EQ(milk.LandList.size(), 1u);
-  EXPECT_EQ(milk.LandList[0]->transform().localScale, nf::Vec3(3, 1, 6));
+  EXPECT_EQ(milk.LandList[0]->transform().localScale(), nf::Vec3(3, 1, 6));
   EXPECT_TRUE(ButtonShown());
   EXPECT_EQ(ButtonSprite(farmer), "btn_seed");
   RunSeconds(0.6f);
@@ -184,7 +184,7 @@ TEST_F(AreaFarmerTest, TheSeaFarmerSinksAsHeWadesAndHisStepsTurnWet) {
   Place(farmer, nf::Vec3(-513.5f, 0, -88.f));
   RunSeconds(2.f);
   nf::Transform& model = farmer.animator->transform();
-  EXPECT_NEAR(model.localPosition.y, 0.2f, 1e-3f);
+  EXPECT_NEAR(model.localPosition().y, 0.2f, 1e-3f);
   EXPECT_FALSE(farmer.Wading());
 
   // Drag toward the camera: he walks south, into the water.
@@ -197,11 +197,11 @@ TEST_F(AreaFarmerTest, TheSeaFarmerSinksAsHeWadesAndHisStepsTurnWet) {
   RunSeconds(0.4f);
   EXPECT_FALSE(farmer.Wading());
   EXPECT_GT(PlayCount("SE_Foot_Farm_R"), 0);
-  float lastY = model.localPosition.y;
+  float lastY = model.localPosition().y;
   bool smooth = true;
   while (farmer.transform().position().z > -100.f) {
     Run(1);
-    const float y = model.localPosition.y;
+    const float y = model.localPosition().y;
     smooth = smooth && y <= lastY + 1e-6f && lastY - y < 0.1f;
     lastY = y;
   }
@@ -214,7 +214,7 @@ TEST_F(AreaFarmerTest, TheSeaFarmerSinksAsHeWadesAndHisStepsTurnWet) {
   EXPECT_GT(PlayCount("SE_Step_water_1") + PlayCount("SE_Step_water_2"), wetBefore);
   Touch(Type::Up, {270, 600});
   RunSeconds(1.f);
-  EXPECT_NEAR(model.localPosition.y, -0.5f, 0.01f);
+  EXPECT_NEAR(model.localPosition().y, -0.5f, 0.01f);
   EXPECT_TRUE(farmer.footIdleEffect->activeSelf());
 }
 

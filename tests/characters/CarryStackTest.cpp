@@ -79,9 +79,9 @@ TEST_F(CarryStackTest, StartRebuildsTheColumnOfEveryFarmKindBottomUp) {
                                     FieldType::VatMi, FieldType::Ot, FieldType::Ot}));
   for (size_t i = 0; i < stack->StackList.size(); ++i) {
     const nf::Transform& t = stack->StackList[i]->transform();
-    EXPECT_FLOAT_EQ(t.localPosition.y, 0.05f + 0.1f * static_cast<float>(i));
-    EXPECT_FLOAT_EQ(t.localPosition.z, -0.12f);
-    EXPECT_FLOAT_EQ(t.localScale.x, 0.2f);
+    EXPECT_FLOAT_EQ(t.localPosition().y, 0.05f + 0.1f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(t.localPosition().z, -0.12f);
+    EXPECT_FLOAT_EQ(t.localScale().x, 0.2f);
   }
 }
 
@@ -231,7 +231,7 @@ TEST_F(CarryStackTest, LeavingTheZoneEmptyRemovesTheHiddenPieces) {
   EXPECT_TRUE(stack->stackParrent->transform().children().empty());
 
   Carry({{FieldType::Gia, 5}});
-  EXPECT_FLOAT_EQ(stack->StackList[0]->transform().localPosition.y, 0.05f);
+  EXPECT_FLOAT_EQ(stack->StackList[0]->transform().localPosition().y, 0.05f);
 }
 
 TEST_F(CarryStackTest, UnloadedPiecesFlyOffAndTheRestRepack) {
@@ -241,7 +241,7 @@ TEST_F(CarryStackTest, UnloadedPiecesFlyOffAndTheRestRepack) {
   Run(3);  // pepper skipped, wheat taken
   EXPECT_EQ(UserData::LuaMiNhaMay, 20);
   EXPECT_EQ(ShownKinds(), (std::vector<FieldType>{FieldType::Gia, FieldType::Ot}));
-  EXPECT_FLOAT_EQ(stack->StackList[2]->transform().localPosition.y, 0.15f);
+  EXPECT_FLOAT_EQ(stack->StackList[2]->transform().localPosition().y, 0.15f);
   auto flying = [&] {
     int n = 0;
     for (nf::GameObject* o : scene->FindAll("LuaMi"))

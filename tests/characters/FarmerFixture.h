@@ -50,7 +50,7 @@ class FarmerFixture : public nf::test::GameFixture<> {
     AddGroundAndCamera(at, kFarm, 90);
 
     nf::GameObject& farm = scene->CreateObject("Farm", &at);
-    farm.transform().localPosition = kFarm;
+    farm.transform().SetLocalPosition(kFarm);
     if (withFields) BuildFarmFields(*scene, farm.transform());
     player = &BuildFarmPlayer(*scene, farm.transform());
     stack = player->mainPlayer.Get();
@@ -77,7 +77,7 @@ class FarmerFixture : public nf::test::GameFixture<> {
 
   nf::GameObject& Marker(const std::string& name, nf::Vec3 at) {
     nf::GameObject& o = scene->CreateObject(name, &scene->Find("Game")->transform());
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o;
   }
 

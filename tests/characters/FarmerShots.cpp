@@ -38,7 +38,7 @@ int main() {
   auto& gm = s.CreateObject("GameManager", &root.transform()).AddComponent<AreaContext>();
   for (const Good& good : Goods::All()) gm.FruitListNoBody.emplace_back(good.pieceTemplate);
   nf::GameObject& farm = s.CreateObject("Farm", &root.transform());
-  farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+  farm.transform().SetLocalPosition(nf::Vec3(-113.5f, 0, -100.25f));
   Slab(s, "FarmGround", farm.transform(), nf::Vec3(0), nf::Vec3(60, 1, 60), Hex(0x86C25E), true);
   Lighting(s, farm.transform(), nf::Vec3(52, -35, 0), Hex(0xFFF1D6), 0.66f, Hex(0x7D7A8C));
   BuildFarmFields(s, farm.transform());
@@ -48,8 +48,8 @@ int main() {
   nf::GameObject& rig = s.CreateObject("CameraRig", &root.transform());
   nf::GameObject& cam = s.CreateObject("MainCamera", &rig.transform());
   cam.tag = "MainCamera";
-  cam.transform().localPosition = nf::Vec3(0, 20, -20);
-  cam.transform().localRotation = nf::EulerDegrees(45, 0, 0);
+  cam.transform().SetLocalPosition(nf::Vec3(0, 20, -20));
+  cam.transform().SetLocalRotation(nf::EulerDegrees(45, 0, 0));
   auto& camera = cam.AddComponent<nf::Camera>();
   camera.orthographicSize = 7.f;
   camera.backgroundColor = Hex(0xA9DDF3);

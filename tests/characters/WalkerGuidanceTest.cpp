@@ -64,8 +64,8 @@ TEST(WalkerGuidanceTest, AnObstacleStopsTheWalkOrLeavesTheStepAlongItsWall) {
     nf::Scene scene;
     nf::GameObject& wall = scene.CreateObject("wall");
     wall.tag = Tag::Obstacle;
-    wall.transform().localPosition = nf::Vec3(0, 0, 5);
-    wall.transform().localRotation = nf::EulerDegrees(0, c.yaw, 0);
+    wall.transform().SetLocalPosition(nf::Vec3(0, 0, 5));
+    wall.transform().SetLocalRotation(nf::EulerDegrees(0, c.yaw, 0));
     wall.AddComponent<nf::BoxCollider>(nf::Vec3(0, 1, 0), nf::Vec3(4, 3, 2)).isTrigger = true;
     nf::Transform& body = scene.CreateObject("walker").transform();
     body.SetPosition(c.from);

@@ -17,7 +17,7 @@ TEST_F(CarTest, WithAnEmptyBarnTheCarNeverLeavesItsStop) {
   Build();
   RunSeconds(20.f);
   EXPECT_FALSE(Car().NeedMoving);
-  EXPECT_EQ(Car().transform().localPosition, Car().centerPos);
+  EXPECT_EQ(Car().transform().localPosition(), Car().centerPos);
   EXPECT_FLOAT_EQ(Car().waitingTime, 3.4f);
   UserData::GameLevel = 14;
   EXPECT_FLOAT_EQ(Car().waitingTime, 2.1f);
@@ -55,15 +55,15 @@ TEST_F(CarTest, ATripMovesBarnGoodsIntoTheStoreFourSecondsAfterLoading) {
   EXPECT_EQ(Car().VatMiCar, 3);
   RunSeconds(3.9f);
   EXPECT_EQ(UserData::VatMiKho, 3);
-  EXPECT_GT(Car().transform().localPosition.x, 45.f);  // out at the unloading point
+  EXPECT_GT(Car().transform().localPosition().x, 45.f);  // out at the unloading point
   RunSeconds(0.2f);
   EXPECT_EQ(UserData::VatMiKho, 0);
   EXPECT_EQ(UserData::VatMiCuaHang, 3);
   EXPECT_EQ(Car().VatMiCar, 0);
   // Back at the stop once the trip is over, and the crates are gone again.
   RunSeconds(4.f);
-  EXPECT_NEAR(Car().transform().localPosition.x, Car().centerPos.x, 0.01f);
-  EXPECT_NEAR(Car().BoxList[0]->Target()->transform().localScale.x, 0.f, 1e-4f);
+  EXPECT_NEAR(Car().transform().localPosition().x, Car().centerPos.x, 0.01f);
+  EXPECT_NEAR(Car().BoxList[0]->Target()->transform().localScale().x, 0.f, 1e-4f);
 }
 
 TEST_F(CarTest, ABarnThatFellBeforeTheHandOverMovesOnlyWhatIsThere) {

@@ -141,7 +141,7 @@ TEST_F(VendorTest, TheOfferPaysPerUnitByTheLevelAndABonusPerRichStock) {
     EXPECT_TRUE(Farmer(c.area).IsOtherPopUp);
     EXPECT_EQ(vendor.TotalPrice, c.price);
     EXPECT_EQ(TextOf("priceText"), c.label);
-    EXPECT_FLOAT_EQ(vendor.priceText->transform().localPosition.x, -30.f);
+    EXPECT_FLOAT_EQ(vendor.priceText->transform().localPosition().x, -30.f);
 
     const int coins = UserData::Coins;
     ASSERT_TRUE(Press("buttonSell"));

@@ -90,11 +90,11 @@ TEST_F(SceneTest, HandlesReadEmptyAfterEndOfFrameDestruction) {
 
 TEST_F(SceneTest, ParentingKeepsOrResetsWorldPosition) {
   auto& parent = scene.CreateObject("parent");
-  parent.transform().localPosition = Vec3(10, 0, 0);
-  parent.transform().localScale = Vec3(2);
-  parent.transform().localRotation = EulerDegrees(0, 90, 0);
+  parent.transform().SetLocalPosition(Vec3(10, 0, 0));
+  parent.transform().SetLocalScale(Vec3(2));
+  parent.transform().SetLocalRotation(EulerDegrees(0, 90, 0));
   auto& a = scene.CreateObject("a");
-  a.transform().localPosition = Vec3(1, 2, 3);
+  a.transform().SetLocalPosition(Vec3(1, 2, 3));
   a.transform().SetParent(&parent.transform(), true);
   const Vec3 w = a.transform().position();
   EXPECT_NEAR(w.x, 1, 1e-4);
@@ -103,7 +103,7 @@ TEST_F(SceneTest, ParentingKeepsOrResetsWorldPosition) {
   EXPECT_NEAR(a.transform().lossyScale().x, 1, 1e-4);
 
   auto& b = scene.CreateObject("b");
-  b.transform().localPosition = Vec3(1, 0, 0);
+  b.transform().SetLocalPosition(Vec3(1, 0, 0));
   b.transform().SetParent(&parent.transform(), false);
   // Local (1,0,0) under a 90° yaw and scale 2 lands 2 units along -z of the parent.
   const Vec3 wb = b.transform().position();
@@ -114,8 +114,8 @@ TEST_F(SceneTest, ParentingKeepsOrResetsWorldPosition) {
 
 // The world matrix multiplied out from the local values, as a transform kept no world values.
 Mat4 MultipliedOut(const Transform& t) {
-  const Mat4 local = glm::translate(Mat4(1.f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-                     glm::scale(Mat4(1.f), t.localScale);
+  const Mat4 local = glm::translate(Mat4(1.f), t.localPosition()) *
+                     glm::mat4_cast(t.localRotation()) * glm::scale(Mat4(1.f), t.localScale());
   return t.parent() ? MultipliedOut(*t.parent()) * local : local;
 }
 
@@ -124,19 +124,19 @@ TEST_F(SceneTest, WorldValuesFollowEveryChangeUpTheChainBitForBit) {
   auto& parent = scene.CreateObject("parent", &grand.transform());
   auto& child = scene.CreateObject("child", &parent.transform());
   auto& other = scene.CreateObject("other");
-  parent.transform().localPosition = Vec3(1, 2, 3);
-  child.transform().localRotation = EulerDegrees(10, 20, 30);
-  other.transform().localScale = Vec3(3.f);
+  parent.transform().SetLocalPosition(Vec3(1, 2, 3));
+  child.transform().SetLocalRotation(EulerDegrees(10, 20, 30));
+  other.transform().SetLocalScale(Vec3(3.f));
   Transform& t = child.transform();
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"nothing", [] {}},
-      {"grandparent moved", [&] { grand.transform().localPosition = Vec3(5, 0, -2); }},
-      {"parent turned", [&] { parent.transform().localRotation = EulerDegrees(0, 45, 0); }},
-      {"grandparent scaled", [&] { grand.transform().localScale = Vec3(2, 1, 0.5f); }},
-      {"moved itself", [&] { t.localPosition = Vec3(0, -1, 4); }},
+      {"grandparent moved", [&] { grand.transform().SetLocalPosition(Vec3(5, 0, -2)); }},
+      {"parent turned", [&] { parent.transform().SetLocalRotation(EulerDegrees(0, 45, 0)); }},
+      {"grandparent scaled", [&] { grand.transform().SetLocalScale(Vec3(2, 1, 0.5f)); }},
+      {"moved itself", [&] { t.SetLocalPosition(Vec3(0, -1, 4)); }},
       {"moved to another parent", [&] { t.SetParent(&other.transform(), false); }},
-      {"old parent moved", [&] { parent.transform().localPosition = Vec3(9, 9, 9); }},
-      {"new parent turned", [&] { other.transform().localRotation = EulerDegrees(0, 0, 90); }},
+      {"old parent moved", [&] { parent.transform().SetLocalPosition(Vec3(9, 9, 9)); }},
+      {"new parent turned", [&] { other.transform().SetLocalRotation(EulerDegrees(0, 0, 90)); }},
   };
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);
@@ -144,9 +144,9 @@ TEST_F(SceneTest, WorldValuesFollowEveryChangeUpTheChainBitForBit) {
     change();
     const Mat4 expected = MultipliedOut(t);
     EXPECT_EQ(t.localToWorld(), expected);
-    EXPECT_EQ(t.position(), Vec3(MultipliedOut(*t.parent()) * Vec4(t.localPosition, 1.f)));
-    EXPECT_EQ(t.rotation(), t.parent()->rotation() * t.localRotation);
-    EXPECT_EQ(t.lossyScale(), t.parent()->lossyScale() * t.localScale);
+    EXPECT_EQ(t.position(), Vec3(MultipliedOut(*t.parent()) * Vec4(t.localPosition(), 1.f)));
+    EXPECT_EQ(t.rotation(), t.parent()->rotation() * t.localRotation());
+    EXPECT_EQ(t.lossyScale(), t.parent()->lossyScale() * t.localScale());
     EXPECT_EQ(t.worldToLocal(), glm::inverse(expected));
   }
 }

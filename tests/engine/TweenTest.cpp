@@ -15,7 +15,7 @@ void RunSeconds(Scene& s, float seconds) {
 TEST(Tween, CompletesOnceAndBackwardPlayEndsAtTheStart) {
   Scene scene;
   auto& obj = scene.CreateObject("o");
-  obj.transform().localScale = Vec3(0.5f);
+  obj.transform().SetLocalScale(Vec3(0.5f));
   int completed = 0, rewound = 0;
   auto t = Tween::Scale(obj, Vec3(2.f), 0.5f)
                ->SetEase(Ease::Linear)
@@ -23,13 +23,13 @@ TEST(Tween, CompletesOnceAndBackwardPlayEndsAtTheStart) {
                ->OnComplete([&] { ++completed; })
                ->OnRewind([&] { ++rewound; });
   RunSeconds(scene, 0.25f);
-  EXPECT_NEAR(obj.transform().localScale.x, 1.25f, 0.03f);
+  EXPECT_NEAR(obj.transform().localScale().x, 1.25f, 0.03f);
   RunSeconds(scene, 1.f);
   EXPECT_EQ(completed, 1);
-  EXPECT_FLOAT_EQ(obj.transform().localScale.x, 2.f);
+  EXPECT_FLOAT_EQ(obj.transform().localScale().x, 2.f);
   t->PlayBackwards();
   RunSeconds(scene, 1.f);
-  EXPECT_FLOAT_EQ(obj.transform().localScale.x, 0.5f);
+  EXPECT_FLOAT_EQ(obj.transform().localScale().x, 0.5f);
   EXPECT_EQ(rewound, 1);
   EXPECT_EQ(completed, 1);
   t->Restart();

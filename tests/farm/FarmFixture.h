@@ -35,9 +35,9 @@ class FarmFixture : public nf::test::SoundGameFixture {
     audio.AddComponent<SEManager>();
     gameManager = &scene->CreateObject("GameManager").AddComponent<AreaContext>();
     nf::GameObject& farm = scene->CreateObject("Farm");
-    farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+    farm.transform().SetLocalPosition(nf::Vec3(-113.5f, 0, -100.25f));
     farmer = &scene->CreateObject("Player", &farm.transform()).AddComponent<Player>();
-    farmer->transform().localPosition = nf::Vec3(-8.5f, 0, 8.5f);
+    farmer->transform().SetLocalPosition(nf::Vec3(-8.5f, 0, 8.5f));
     BuildFarmFields(*scene, farm.transform());
     extra(*scene, farm.transform());
     Run(1);

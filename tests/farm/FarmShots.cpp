@@ -28,7 +28,7 @@ int main() {
 
   s.CreateObject("GameManager").AddComponent<AreaContext>();
   nf::GameObject& farm = s.CreateObject("Farm");
-  farm.transform().localPosition = nf::Vec3(-113.5f, 0, -100.25f);
+  farm.transform().SetLocalPosition(nf::Vec3(-113.5f, 0, -100.25f));
   Slab(s, "FarmGround", farm.transform(), nf::Vec3(0), nf::Vec3(60, 1, 60), Hex(0x86C25E), true);
   Lighting(s, farm.transform(), nf::Vec3(52, -35, 0), Hex(0xFFF1D6), 0.66f, Hex(0x7D7A8C));
   BuildFarmFields(s, farm.transform());
@@ -47,8 +47,8 @@ int main() {
   }
   TheField& wheat = field("LuaMi_0");
   auto look = [&](const std::string& name, nf::Vec3 at) {
-    cam.transform().localPosition = at + nf::Vec3(0, 20, -20);
-    cam.transform().localRotation = nf::EulerDegrees(45, 0, 0);
+    cam.transform().SetLocalPosition(at + nf::Vec3(0, 20, -20));
+    cam.transform().SetLocalRotation(nf::EulerDegrees(45, 0, 0));
     view.Show(s, "farm-" + name);
   };
   const nf::Vec3 wheatAt = wheat.transform().position();

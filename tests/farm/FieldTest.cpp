@@ -58,11 +58,11 @@ TEST_F(FieldTest, AFreshGameBuysTheWheatFieldCoinByCoinAndMovesTheTutorialOn) {
 
   EXPECT_FALSE(Child(wheat, "priceGroup").activeSelf());
   ASSERT_EQ(wheat.LandList.size(), 9u);
-  EXPECT_EQ(wheat.LandList[0]->transform().localPosition, nf::Vec3(-1, 0, -1));
-  EXPECT_EQ(wheat.LandList[8]->transform().localPosition, nf::Vec3(1, 0, 1));
+  EXPECT_EQ(wheat.LandList[0]->transform().localPosition(), nf::Vec3(-1, 0, -1));
+  EXPECT_EQ(wheat.LandList[8]->transform().localPosition(), nf::Vec3(1, 0, 1));
   EXPECT_EQ(wheat.LandList[3]->landKey, "LuaMi_0_3");
   RunSeconds(0.6f);
-  EXPECT_EQ(Child(wheat, "landView").transform().localScale, nf::Vec3(3, 1, 3));
+  EXPECT_EQ(Child(wheat, "landView").transform().localScale(), nf::Vec3(3, 1, 3));
   EXPECT_EQ(wheat.GetLandStatus(), Clear);
 
   // Walking on: nothing more is paid, and a bought field stays bought.

@@ -52,14 +52,14 @@ TEST_F(LandTest, SeedingWateringAndHarvestingNineWheatPlotsYields36) {
   TheSeed& plant = *wheat.LandList[4]->seed;
   EXPECT_FALSE(plant.seed->activeSelf());
   EXPECT_TRUE(plant.littleTree->activeSelf());
-  EXPECT_EQ(plant.littleTree->transform().localScale, nf::Vec3(2.f));
+  EXPECT_EQ(plant.littleTree->transform().localScale(), nf::Vec3(2.f));
 
   everyPlotTwice(&TheLand::ReceiveWater);
   EXPECT_EQ(group.GetLandStatus(), GrowUp);
   RunSeconds(1.f);
   EXPECT_TRUE(plant.growUpTree->activeSelf());
   EXPECT_FALSE(plant.littleTree->activeSelf());
-  EXPECT_EQ(plant.growUpTree->transform().localScale, nf::Vec3(2.f));
+  EXPECT_EQ(plant.growUpTree->transform().localScale(), nf::Vec3(2.f));
   const size_t ticks = nf::Haptics::Requests().size();
   EXPECT_EQ(ticks, 18u);
 
@@ -111,9 +111,9 @@ TEST_F(LandTest, AnimalAndSeaPlotsRipenByThemselves3Point5SecondsAfterSeeding) {
     ASSERT_EQ(field.LandList.size(), 1u);
     lands.push_back(field.LandList[0].Get());
   }
-  EXPECT_EQ(lands[3]->transform().localScale, nf::Vec3(3, 1, 6));  // milk
-  EXPECT_EQ(lands[0]->transform().localScale, nf::Vec3(3, 1, 3));  // eggs
-  EXPECT_EQ(lands[4]->transform().localScale, nf::Vec3(1));        // seaweed
+  EXPECT_EQ(lands[3]->transform().localScale(), nf::Vec3(3, 1, 6));  // milk
+  EXPECT_EQ(lands[0]->transform().localScale(), nf::Vec3(3, 1, 3));  // eggs
+  EXPECT_EQ(lands[4]->transform().localScale(), nf::Vec3(1));        // seaweed
   BuyByStanding(Field("LuaMi_0"));
   TheLand& crop = *Field("LuaMi_0").LandList[0];
 
@@ -157,7 +157,7 @@ TEST_F(LandTest, PlotsReloadTheirStepsWithoutAnimation) {
   // Shown at once, as they were.
   TheSeed& young = *again.LandList[0]->seed;
   EXPECT_TRUE(young.littleTree->activeSelf());
-  EXPECT_EQ(young.littleTree->transform().localScale, nf::Vec3(2.f));
+  EXPECT_EQ(young.littleTree->transform().localScale(), nf::Vec3(2.f));
   EXPECT_FALSE(young.growUpTree->activeSelf());
   TheSeed& ripe = *again.LandList[1]->seed;
   EXPECT_TRUE(ripe.growUpTree->activeSelf());
@@ -186,10 +186,10 @@ TEST_F(LandTest, MushroomsGrowAtHalfSize) {
   TheLand& land = *nam.LandList[0];
   land.Seeding(false);
   RunSeconds(2.1f);
-  EXPECT_EQ(land.seed->littleTree->transform().localScale, nf::Vec3(1.f));
+  EXPECT_EQ(land.seed->littleTree->transform().localScale(), nf::Vec3(1.f));
   land.ReceiveWater(false);
   RunSeconds(1.f);
-  EXPECT_EQ(land.seed->growUpTree->transform().localScale, nf::Vec3(1.f));
+  EXPECT_EQ(land.seed->growUpTree->transform().localScale(), nf::Vec3(1.f));
 }
 
 }  // namespace

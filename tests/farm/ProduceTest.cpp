@@ -46,7 +46,7 @@ TEST_F(ProduceTest, TheFarmersProduceFliesToHimAndAWorkersShrinksWhereItLands) {
   RunSeconds(0.7f);  // 0.4 s into the last half second
   EXPECT_LT(glm::distance(mine->transform().position(), target), 0.1f * way);
   EXPECT_LT(glm::distance(workers->transform().position(), landed), 1e-3f);
-  EXPECT_LT(workers->transform().localScale.x, 0.1f);
+  EXPECT_LT(workers->transform().localScale().x, 0.1f);
   RunSeconds(0.15f);
   EXPECT_FALSE(mine);
   EXPECT_FALSE(workers);
@@ -106,7 +106,7 @@ TEST_F(ProduceTest, TheBarnBoardListsTheKindsBoughtAndGrowsWithThem) {
   EXPECT_EQ(farmBoard->countFruitUnlocked, 1);
   EXPECT_TRUE(farmBoard->itemList[0]->activeSelf());
   EXPECT_FALSE(farmBoard->itemList[1]->activeSelf());
-  EXPECT_EQ(farmBoard->mainGroup->transform().localPosition, nf::Vec3(-11.f, 3.5f, 12.f));
+  EXPECT_EQ(farmBoard->mainGroup->transform().localPosition(), nf::Vec3(-11.f, 3.5f, 12.f));
 
   // The first milk field shows two entries on the ranch board.
   PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(FieldType::SuaBo), 1);
@@ -120,11 +120,11 @@ TEST_F(ProduceTest, TheBarnBoardListsTheKindsBoughtAndGrowsWithThem) {
     PrefsUtility::Store().SetInt(UserData::FruitUnlockedKey(kind), 1);
   UserData::UnlockNewField(1);
   EXPECT_EQ(farmBoard->countFruitUnlocked, 4);
-  const nf::Vec3 at = farmBoard->mainGroup->transform().localPosition;
+  const nf::Vec3 at = farmBoard->mainGroup->transform().localPosition();
   EXPECT_NEAR(glm::distance(at, nf::Vec3(-11.23f, 4.f, 12.23f)), 0.f, 1e-4f);
-  EXPECT_NEAR(farmBoard->centerFrame->transform().localScale.y, 3.2f, 1e-4f);
-  EXPECT_NEAR(farmBoard->centerFrame->transform().localPosition.y, 6.825f, 1e-4f);
-  EXPECT_NEAR(farmBoard->bottomFrame->transform().localPosition.y, 4.85f, 1e-4f);
+  EXPECT_NEAR(farmBoard->centerFrame->transform().localScale().y, 3.2f, 1e-4f);
+  EXPECT_NEAR(farmBoard->centerFrame->transform().localPosition().y, 6.825f, 1e-4f);
+  EXPECT_NEAR(farmBoard->bottomFrame->transform().localPosition().y, 4.85f, 1e-4f);
 
   farmBoard->UpdateBarnLevelText3D(4);
   EXPECT_EQ(farmBoard->storeLevelLabel[0]->text, "等级.4");

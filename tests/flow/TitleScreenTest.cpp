@@ -112,13 +112,13 @@ TEST_F(TitleScreenTest, ThePanelFreezesTheFarmerAndClosesAfterItsAnimation) {
   EXPECT_TRUE(Shown("settingPanel"));
   EXPECT_TRUE(Player::Instance()->IsOtherPopUp);
   RunSeconds(0.5f);
-  EXPECT_FLOAT_EQ(Object("mainFrame").transform().localScale.x, 1.f);
+  EXPECT_FLOAT_EQ(Object("mainFrame").transform().localScale().x, 1.f);
 
   ASSERT_TRUE(Press("TitleButtonSettingClose"));
   EXPECT_FALSE(Player::Instance()->IsOtherPopUp);
   RunSeconds(0.15f);
   EXPECT_TRUE(Shown("settingPanel"));
-  EXPECT_LT(Object("mainFrame").transform().localScale.x, 1.f);
+  EXPECT_LT(Object("mainFrame").transform().localScale().x, 1.f);
   RunSeconds(0.15f);
   EXPECT_FALSE(Shown("settingPanel"));
 
@@ -126,7 +126,7 @@ TEST_F(TitleScreenTest, ThePanelFreezesTheFarmerAndClosesAfterItsAnimation) {
   ASSERT_TRUE(Press("settingButton"));
   RunSeconds(0.5f);
   EXPECT_TRUE(Shown("settingPanel"));
-  EXPECT_FLOAT_EQ(Object("mainFrame").transform().localScale.x, 1.f);
+  EXPECT_FLOAT_EQ(Object("mainFrame").transform().localScale().x, 1.f);
 }
 
 TEST_F(TitleScreenTest, InTheStoreThePanelFreezesTheStoreWalker) {

@@ -12,21 +12,22 @@ class OverlapShapes : public PhysicsFixture {
  protected:
   void SetUp() override {
     Box("box", Vec3(0, 0, 0), Vec3(2.f));
-    Box("turned", Vec3(100, 0, 0), Vec3(4, 1, 1)).transform().localRotation =
-        EulerDegrees(0, 90, 0);
-    Box("diamond", Vec3(200, 0, 0), Vec3(2.f)).transform().localRotation = EulerDegrees(0, 45, 0);
-    Box("stretched", Vec3(300, 0, 0)).transform().localScale = Vec3(4, 1, 1);
+    Box("turned", Vec3(100, 0, 0), Vec3(4, 1, 1))
+        .transform()
+        .SetLocalRotation(EulerDegrees(0, 90, 0));
+    Box("diamond", Vec3(200, 0, 0), Vec3(2.f)).transform().SetLocalRotation(EulerDegrees(0, 45, 0));
+    Box("stretched", Vec3(300, 0, 0)).transform().SetLocalScale(Vec3(4, 1, 1));
     GameObject& parent = scene.CreateObject("parent");
-    parent.transform().localPosition = Vec3(400, 0, 0);
-    parent.transform().localScale = Vec3(2.f);
+    parent.transform().SetLocalPosition(Vec3(400, 0, 0));
+    parent.transform().SetLocalScale(Vec3(2.f));
     GameObject& child = scene.CreateObject("child", &parent.transform());
-    child.transform().localPosition = Vec3(1, 0, 0);
+    child.transform().SetLocalPosition(Vec3(1, 0, 0));
     child.AddComponent<BoxCollider>();
     Sphere("ball", Vec3(500, 0, 0), 1.f);
-    Sphere("egg", Vec3(600, 0, 0)).transform().localScale = Vec3(1, 3, 1);
+    Sphere("egg", Vec3(600, 0, 0)).transform().SetLocalScale(Vec3(1, 3, 1));
     GameObject& offset = scene.CreateObject("offset");
-    offset.transform().localPosition = Vec3(700, 0, 0);
-    offset.transform().localRotation = EulerDegrees(0, 90, 0);  // turns the centre's +z to +x
+    offset.transform().SetLocalPosition(Vec3(700, 0, 0));
+    offset.transform().SetLocalRotation(EulerDegrees(0, 90, 0));  // turns the centre's +z to +x
     offset.AddComponent<BoxCollider>(Vec3(0, 0, 3), Vec3(1.f));
   }
 };
@@ -106,14 +107,14 @@ TEST_F(PhysicsFixture, MovedVolumesAreFoundWhereTheyAreNow) {
   GameObject& loose = Sphere("loose", Vec3(0, 0, 10));
   scene.Frame(1 / 60.f);
 
-  root.transform().localPosition = Vec3(50, 0, 0);
-  loose.transform().localPosition = Vec3(-50, 0, 0);
+  root.transform().SetLocalPosition(Vec3(50, 0, 0));
+  loose.transform().SetLocalPosition(Vec3(-50, 0, 0));
   EXPECT_TRUE(world.OverlapSphere(Vec3(0.f), 1.f).empty());
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(50, 0, 0), 1.f)), (Names{"held"}));
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(-50, 0, 0), 1.f)), (Names{"loose"}));
 
   // Turning and resizing count too, not only moving.
-  root.transform().localRotation = EulerDegrees(0, 90, 0);
+  root.transform().SetLocalRotation(EulerDegrees(0, 90, 0));
   held.GetComponent<BoxCollider>()->size = Vec3(1, 1, 8);
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(53.5f, 0, 0), 0.2f)), (Names{"held"}));
 }
@@ -123,11 +124,11 @@ TEST_F(PhysicsFixture, ALongStillVolumeMovedBetweenQueriesIsSeenAfterASync) {
   for (long f = 0; f <= PhysicsWorld::kHotFrames; ++f) scene.Frame(1 / 60.f);
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(0.f), 1.f)), (Names{"post"}));
 
-  post.transform().localPosition = Vec3(20, 0, 0);
+  post.transform().SetLocalPosition(Vec3(20, 0, 0));
   world.SyncTransforms();
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(20, 0, 0), 1.f)), (Names{"post"}));
   // Having moved, it is checked by every query again.
-  post.transform().localPosition = Vec3(40, 0, 0);
+  post.transform().SetLocalPosition(Vec3(40, 0, 0));
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(40, 0, 0), 1.f)), (Names{"post"}));
 }
 
@@ -138,7 +139,7 @@ class MoveThenLook : public Component {
 
  protected:
   void Update() override {
-    transform().localPosition += Vec3(10, 0, 0);
+    transform().SetLocalPosition(transform().localPosition() + Vec3(10, 0, 0));
     for (Collider* c : scene().Service<PhysicsWorld>().OverlapSphere(Vec3(10, 0, 0), 0.5f))
       seen.push_back(c->gameObject().name);
   }

@@ -19,7 +19,7 @@ class PhysicsFixture : public ::testing::Test {
                   const std::string& tag = "Untagged") {
     GameObject& obj = scene.CreateObject(name);
     obj.tag = tag;
-    obj.transform().localPosition = position;
+    obj.transform().SetLocalPosition(position);
     obj.AddComponent<BoxCollider>(Vec3(0.f), size);
     return obj;
   }
@@ -27,7 +27,7 @@ class PhysicsFixture : public ::testing::Test {
                      const std::string& tag = "Untagged") {
     GameObject& obj = scene.CreateObject(name);
     obj.tag = tag;
-    obj.transform().localPosition = position;
+    obj.transform().SetLocalPosition(position);
     obj.AddComponent<SphereCollider>(Vec3(0.f), radius);
     return obj;
   }

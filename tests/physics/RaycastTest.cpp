@@ -18,7 +18,7 @@ class RaycastAlongZ : public PhysicsFixture {
  protected:
   void SetUp() override {
     // Made far to near, so only sorting puts the hits in order.
-    Box("far", Vec3(0, 0, 20), Vec3(2.f)).transform().localRotation = EulerDegrees(0, 30, 0);
+    Box("far", Vec3(0, 0, 20), Vec3(2.f)).transform().SetLocalRotation(EulerDegrees(0, 30, 0));
     Sphere("middle", Vec3(0, 0, 10), 1.f);
     Box("near", Vec3(0, 0, 5));
     Box("aside", Vec3(3, 0, 10));
@@ -65,8 +65,8 @@ TEST_F(PhysicsFixture, CameraRayThroughTheScreenMeetsTheGroundWhereExpected) {
   Box("ground", Vec3(0, -0.5f, 0), Vec3(100, 1, 100), "Ground");
   // Looking down at 45 degrees, from 10 up and 10 back: the view's centre is the origin.
   auto& camObj = scene.CreateObject("camera");
-  camObj.transform().localPosition = Vec3(0, 10, -10);
-  camObj.transform().localRotation = EulerDegrees(45, 0, 0);
+  camObj.transform().SetLocalPosition(Vec3(0, 10, -10));
+  camObj.transform().SetLocalRotation(EulerDegrees(45, 0, 0));
   auto& camera = camObj.AddComponent<Camera>();
   camera.orthographicSize = 5.f;
   const Vec2 screen(540, 960);

@@ -23,7 +23,7 @@ class Bodies : public PhysicsFixture {
 TEST_F(Bodies, ADroppedBodyFallsAndComesToRestOnTheGround) {
   Rigidbody& coin = Coin(Vec3(0, 5, 0));
   GameObject& crate = Box("crate", Vec3(5, 3, 0), Vec3(1.f));
-  crate.transform().localRotation = EulerDegrees(0, 30, 0);
+  crate.transform().SetLocalRotation(EulerDegrees(0, 30, 0));
   auto& crateBody = crate.AddComponent<Rigidbody>();
   crateBody.mass = 5.f;
 
@@ -104,7 +104,8 @@ TEST_F(Bodies, AKinematicBodyFollowsItsTransformAndPushesOthers) {
   pusherBody.isKinematic = true;
   Run(0.2f);
   for (int i = 0; i < 60; ++i) {
-    pusher.transform().localPosition.x += 0.05f;
+    pusher.transform().SetLocalPosition(nf::WithX(pusher.transform().localPosition(),
+                                                  pusher.transform().localPosition().x + 0.05f));
     scene.Frame(kFrame);
   }
   EXPECT_NEAR(pusher.transform().position().x, 0.f, 1e-4f);  // never moved by physics
@@ -116,7 +117,7 @@ TEST_F(Bodies, MovingADynamicBodysTransformTeleportsIt) {
   coin.useGravity = false;
   coin.SetVelocity(Vec3(1, 0, 0));
   Run(0.5f);
-  coin.transform().localPosition = Vec3(10, 3, 0);
+  coin.transform().SetLocalPosition(Vec3(10, 3, 0));
   scene.Frame(kFrame);
   EXPECT_NEAR(coin.transform().position().x, 10.f + kFrame, 1e-4f);
   EXPECT_NEAR(coin.transform().position().y, 3.f, 1e-4f);

@@ -36,11 +36,11 @@ TEST_F(CameraFixture, MapsTheViewBoxOntoThePixelsTopLeftFirst) {
 
 TEST_F(CameraFixture, ARayThroughAPixelLandsBackOnThatPixel) {
   GameObject& rig = scene.CreateObject("rig");
-  rig.transform().localPosition = {3.f, 1.f, 0.f};
-  rig.transform().localRotation = EulerDegrees(0.f, 30.f, 0.f);
+  rig.transform().SetLocalPosition({3.f, 1.f, 0.f});
+  rig.transform().SetLocalRotation(EulerDegrees(0.f, 30.f, 0.f));
   object.transform().SetParent(&rig.transform(), false);
-  object.transform().localPosition = {0.f, 12.f, -12.f};
-  object.transform().localRotation = EulerDegrees(45.f, 0.f, 0.f);
+  object.transform().SetLocalPosition({0.f, 12.f, -12.f});
+  object.transform().SetLocalRotation(EulerDegrees(45.f, 0.f, 0.f));
   camera.orthographicSize = 7.f;
   camera.nearClipPlane = 0.5f;
   for (const Vec2 pixel :

@@ -61,7 +61,7 @@ class GlRendererTest : public ::testing::Test {
     camera = &cam.AddComponent<Camera>();
     camera->orthographicSize = 5.f;
     camera->backgroundColor = {0.25f, 0.5f, 0.75f, 1.f};
-    cam.transform().localPosition = {0.f, 0.f, -10.f};
+    cam.transform().SetLocalPosition({0.f, 0.f, -10.f});
   }
 
   // The context's own log line says why it failed; it is kept for the skip message.
@@ -79,7 +79,7 @@ class GlRendererTest : public ::testing::Test {
   GameObject& Add(const std::string& model, Vec3 at) {
     GameObject& o = scene.CreateObject(model);
     o.AddComponent<MeshRenderer>(model);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o;
   }
 
@@ -114,7 +114,8 @@ TEST_F(GlRendererTest, ALitRedBoxStandsInFrontOfTheSky) {
   ExpectNear(centred.At(kWidth - 1, kHeight - 1), sky);
 
   // Raised into the top half: the screenshot's first rows are the top of the screen.
-  scene.objects().back()->transform().localPosition.y = 2.5f;
+  scene.objects().back()->transform().SetLocalPosition(
+      nf::WithY(scene.objects().back()->transform().localPosition(), 2.5f));
   const Frame raised = Draw();
   EXPECT_TRUE(Reddish(raised.At(kWidth / 2, kHeight / 4)));
   ExpectNear(raised.At(kWidth / 2, kHeight * 3 / 4), sky);
@@ -142,7 +143,7 @@ TEST_F(GlRendererTest, MirroredAndTintedInstancesShowTheirOutsideLitTheSame) {
   const Rgb plain = Draw().At(kWidth / 2, kHeight / 2);
   ASSERT_TRUE(Reddish(plain));
 
-  box.transform().localScale = {-1.f, 1.f, 1.f};
+  box.transform().SetLocalScale({-1.f, 1.f, 1.f});
   box.GetComponent<MeshRenderer>()->tint = {0.5f, 1.f, 1.f, 1.f};
   ExpectNear(Draw().At(kWidth / 2, kHeight / 2), {plain.r / 2, 0, 0});
 }
@@ -162,7 +163,7 @@ TEST_F(GlRendererTest, OneDrawPerModelAndNothingOutsideTheView) {
 // A box turned 30 degrees shows slanted edges against the sky: smoothed, they have pixels
 // between the two colours; drawn as rasterised, each pixel is one or the other.
 TEST_F(GlRendererTest, SlantedEdgesAreSmoothedAndFlatFacesLeftAlone) {
-  Add("redBox", {0.f, 0.f, 0.f}).transform().localRotation = EulerDegrees(0.f, 0.f, 30.f);
+  Add("redBox", {0.f, 0.f, 0.f}).transform().SetLocalRotation(EulerDegrees(0.f, 0.f, 30.f));
   const auto between = [&](const Frame& frame) {
     int count = 0;
     for (int y = 0; y < kHeight; y += 2)

@@ -136,10 +136,10 @@ TEST_F(CoinTest, APileBurstsFliesIntoTheCounterCreditsAndFinishesOnTime) {
 
   RunSeconds(0.5f);  // burst: every coin at full size within the radius
   for (const auto& coin : pile->CoinList) {
-    const nf::Vec3 at = coin->transform().localPosition;
+    const nf::Vec3 at = coin->transform().localPosition();
     EXPECT_LE(std::abs(at.x - start.x), radius + 1e-3f);
     EXPECT_LE(std::abs(at.y - start.y), radius + 1e-3f);
-    EXPECT_EQ(coin->transform().localScale, Object("BaseCoin").transform().localScale);
+    EXPECT_EQ(coin->transform().localScale(), Object("BaseCoin").transform().localScale());
   }
 
   int frame = 30;

@@ -33,7 +33,7 @@ TEST_F(GiftBoxTest, BoxesComeFromLevelThree) {
     EnterStore();
     EXPECT_EQ(BoxShown(), level >= 3);
     if (BoxShown()) {
-      const nf::Vec3 at = gifts->giftBox->transform().localPosition;
+      const nf::Vec3 at = gifts->giftBox->transform().localPosition();
       EXPECT_TRUE(at.x == -13.f || at.x == -4.f || at.x == 5.f) << at.x;
       EXPECT_TRUE(at.z == -9.f || at.z == 0.f || at.z == 9.f) << at.z;
       EXPECT_FLOAT_EQ(at.y, 1.3f);

@@ -81,7 +81,7 @@ TEST_F(OfflineRewardTest, TenMinutesAwayAtLevelFivePaysEightMinutesOfSales) {
   EXPECT_FALSE(scene->Find("Loading")) << "the cover is gone";
   ASSERT_TRUE(PopupShown());
   EXPECT_EQ(Bonus(), "+23.04k");
-  EXPECT_FLOAT_EQ(offline->coinText->transform().localPosition.x, -40.f);
+  EXPECT_FLOAT_EQ(offline->coinText->transform().localPosition().x, -40.f);
   EXPECT_TRUE(AreaContext::Instance()->IsRewardToday);
   EXPECT_TRUE(Shown(nf::HouseAdMediation::BannerName)) << "the banner comes after the cover";
   EXPECT_FALSE(offline->buttonGet->activeSelf());
@@ -112,7 +112,7 @@ TEST_F(OfflineRewardTest, ThirtySecondsAwayPaysSixUnits) {
   RunSeconds(Manager::kCoverSeconds + 0.05f);
   ASSERT_TRUE(PopupShown());
   EXPECT_EQ(Bonus(), "+1.44k");
-  EXPECT_FLOAT_EQ(offline->coinText->transform().localPosition.x, -30.f);
+  EXPECT_FLOAT_EQ(offline->coinText->transform().localPosition().x, -30.f);
   RunSeconds(Manager::kButtonDelay + 0.05f);
   ASSERT_TRUE(TakeBonus());
   EXPECT_EQ(UserData::Coins, 1440);

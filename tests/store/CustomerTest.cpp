@@ -26,8 +26,8 @@ TEST_F(CustomerTest, ALookIsWornOnlyInTheStore) {
   EXPECT_GE(c.myModelIndex, 2);
   EXPECT_LE(c.myModelIndex, 14);
   EXPECT_EQ(c.look()->name, "skin_" + std::to_string(c.myModelIndex));
-  EXPECT_EQ(c.look()->transform().localScale, nf::Vec3(6.f));
-  EXPECT_EQ(c.look()->transform().localPosition, nf::Vec3(0, 0.2f, 0));
+  EXPECT_EQ(c.look()->transform().localScale(), nf::Vec3(6.f));
+  EXPECT_EQ(c.look()->transform().localPosition(), nf::Vec3(0, 0.2f, 0));
   ASSERT_TRUE(c.animator);
   ASSERT_TRUE(c.bowl);
   EXPECT_FALSE(c.look()->activeSelf());
@@ -122,7 +122,7 @@ TEST_F(CustomerTest, TheBarChangesTheLookToAnotherOrTheOneAskedFor) {
   Run(1);
   ASSERT_EQ(c.transform().childCount(), 1u);
   EXPECT_EQ(c.look()->name, "skin_7");
-  EXPECT_EQ(c.look()->transform().localScale, nf::Vec3(6.f));
+  EXPECT_EQ(c.look()->transform().localScale(), nf::Vec3(6.f));
   ASSERT_TRUE(c.animator);
   EXPECT_EQ(&c.animator->gameObject(), c.look());
 }

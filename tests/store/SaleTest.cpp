@@ -126,7 +126,7 @@ TEST_F(SaleTest, ACounterHoldsSixtyCoinsWhileItsValueGoesOnGrowingAndCollectingP
   RunSeconds(0.3f);
   EXPECT_NEAR(glm::length(stall.CoinList[0]->transform().position() - (at + nf::Vec3(2.1f, 0, 0))),
               0.f, 1e-4f);
-  EXPECT_EQ(stall.CoinList[0]->transform().localScale, nf::Vec3(1.f));
+  EXPECT_EQ(stall.CoinList[0]->transform().localScale(), nf::Vec3(1.f));
   // An empty counter pays nothing.
   stall.GetCoin(nf::Vec3(0.f));
   stall.GetCoin(nf::Vec3(0.f));
@@ -202,7 +202,7 @@ TEST_F(SaleTest, TheQueueMovesUpAndTheServedCustomerLeaves) {
   UserData::VatMiCuaHang = 100;
   const auto& c = stall.CustomerList;
   const auto at = [&](size_t i, nf::Vec3 expected) {
-    return glm::length(c[i]->transform().localPosition - expected) < 1e-4f;
+    return glm::length(c[i]->transform().localPosition() - expected) < 1e-4f;
   };
   const nf::Vec3 step(-1.3f, 0, 0);
   // Just before the first bill: the first customer eats at the counter, the queue stepped up

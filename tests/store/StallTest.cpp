@@ -57,7 +57,7 @@ TEST_F(StallTest, TheFirstStallIsPaidInAHundredFramesAndRaisesTheLevel) {
   ASSERT_EQ(first.CustomerList.size(), 4u);
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(first.CustomerList[static_cast<size_t>(i)]->gameObject().activeSelf(), i < 3) << i;
-  EXPECT_EQ(first.CustomerList[2]->transform().localPosition,
+  EXPECT_EQ(first.CustomerList[2]->transform().localPosition(),
             first.WayPaths[1] + nf::Vec3(2, 0, 0));
 
   // Stall 2 is now for sale, stall 3 shows its lock.

@@ -38,7 +38,7 @@ class StoreFixture : public nf::test::SoundGameFixture {
     gm->levelUpManager = &scene->CreateObject("LevelUpManager").AddComponent<LevelUpManager>();
     manager = &scene->CreateObject("StoreManager").AddComponent<StoreManager>();
     nf::GameObject& storeRoot = scene->CreateObject("Store");
-    storeRoot.transform().localPosition = nf::Vec3(-45.25f, 0, -58.25f);
+    storeRoot.transform().SetLocalPosition(nf::Vec3(-45.25f, 0, -58.25f));
     nf::GameObject& hud = scene->CreateObject("Hud");
     BuildStalls(*scene, storeRoot.transform(), hud.transform());
     beforeStart();

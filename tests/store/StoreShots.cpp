@@ -22,7 +22,7 @@ namespace {
 void Shoot(nf::Scene& s, nf::test::OffscreenView& view, nf::Vec3 lookAt, float size,
            const std::string& name) {
   nf::GameObject* cam = s.Find("MainCamera");
-  cam->transform().localPosition = lookAt + nf::Vec3(0.f, 0.766f, -0.643f) * 40.f;
+  cam->transform().SetLocalPosition(lookAt + nf::Vec3(0.f, 0.766f, -0.643f) * 40.f);
   cam->GetComponent<nf::Camera>()->orthographicSize = size;
   view.Show(s, "street-" + name);
 }
@@ -41,7 +41,7 @@ void Street(nf::test::OffscreenView& view, bool allBought) {
   auto& gm = s.CreateObject("GameManager").AddComponent<GameManager>();
   s.CreateObject("StoreManager").AddComponent<StoreManager>();
   nf::GameObject& root = s.CreateObject("Store");
-  root.transform().localPosition = nf::Vec3(-45.25f, 0, -58.25f);
+  root.transform().SetLocalPosition(nf::Vec3(-45.25f, 0, -58.25f));
   Slab(s, "StoreGround", root.transform(), nf::Vec3(0), nf::Vec3(100, 1, 90), Hex(0xE6D3B3), true);
   Lighting(s, root.transform(), nf::Vec3(50, -40, 0), Hex(0xFFE8C8), 0.64f, Hex(0x857A8A));
   nf::GameObject& hud = s.CreateObject("Hud");
@@ -50,7 +50,7 @@ void Street(nf::test::OffscreenView& view, bool allBought) {
   cam.tag = "MainCamera";
   auto& camera = cam.AddComponent<nf::Camera>();
   camera.backgroundColor = Hex(0xF6D8B0);
-  cam.transform().localRotation = nf::EulerDegrees(50, 0, 0);
+  cam.transform().SetLocalRotation(nf::EulerDegrees(50, 0, 0));
   view.Run(s, 1);
   gm.FinishedInterStoreClick();
 

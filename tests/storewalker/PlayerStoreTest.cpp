@@ -126,7 +126,7 @@ class FakeThief : public CatchableThief {
 nf::GameObject& Volume(nf::Scene& s, const std::string& name, const char* tag, nf::Vec3 at) {
   nf::GameObject& o = s.CreateObject(name);
   o.tag = tag;
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   o.AddComponent<nf::SphereCollider>(nf::Vec3(0.f), 0.3f);
   return o;
 }
@@ -186,18 +186,18 @@ TEST_F(PlayerStoreTest, TheTutorialArrowsPointAtEachStepsTarget) {
   // Before the first stall's counter, on the walker's side of it.
   const nf::Vec3 counter = Object("counterFront").transform().position();
   EXPECT_LT(counter.z, first.transform().position().z);
-  EXPECT_NEAR(arrow.localScale.z, -glm::distance(arrow.position(), counter) / 5.f, 0.05f);
+  EXPECT_NEAR(arrow.localScale().z, -glm::distance(arrow.position(), counter) / 5.f, 0.05f);
 
   UserData::TutorialIndex = 9;
   Run(1);
   EXPECT_FALSE(Shown("Arrow3D"));
-  EXPECT_NEAR(arrow.localScale.z, -2.f, 0.05f);
+  EXPECT_NEAR(arrow.localScale().z, -2.f, 0.05f);
   EXPECT_GT(glm::dot(arrow.forward(), nf::Vec3(1, 0, 0)), 0.99f);
 
   UserData::TutorialIndex = 10;
   Run(1);
   EXPECT_TRUE(Shown("Arrow3DAtCash"));
-  EXPECT_NEAR(arrow.localScale.z, -1.f, 0.05f);
+  EXPECT_NEAR(arrow.localScale().z, -1.f, 0.05f);
 
   UserData::TutorialIndex = 11;
   Run(1);

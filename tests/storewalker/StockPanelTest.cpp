@@ -18,7 +18,7 @@ class StockPanelTest : public StoreFixture {
     for (auto& row : Panel().ItemList) n += row->gameObject().activeSelf() ? 1 : 0;
     return n;
   }
-  float FrameScale() { return Panel().frameScale->transform().localScale.y; }
+  float FrameScale() { return Panel().frameScale->transform().localScale().y; }
 };
 
 TEST_F(StockPanelTest, RowsShowOnlyGoodsInStockAndTheFrameGrowsWithThem) {
@@ -37,8 +37,8 @@ TEST_F(StockPanelTest, RowsShowOnlyGoodsInStockAndTheFrameGrowsWithThem) {
   UserData::CuaCuaHang = 2;
   EXPECT_FLOAT_EQ(FrameScale(), 0.9f);
   nf::Transform& bottom = Panel().bottomFrame->transform();
-  EXPECT_FLOAT_EQ(bottom.localPosition.y, -115.f);
-  EXPECT_FLOAT_EQ(bottom.localScale.y * FrameScale(), 1.f);
+  EXPECT_FLOAT_EQ(bottom.localPosition().y, -115.f);
+  EXPECT_FLOAT_EQ(bottom.localScale().y * FrameScale(), 1.f);
   EXPECT_EQ(TextOf(Panel().ItemList[14]->transform(), "amountLabel"), "2");
 
   UserData::CuaCuaHang = 0;
@@ -60,7 +60,7 @@ TEST_F(StockPanelTest, EveryGoodInStockFillsTheTallestFrame) {
   Launch();
   EXPECT_EQ(VisibleRows(), 15);
   EXPECT_FLOAT_EQ(FrameScale(), 5.3f);
-  EXPECT_FLOAT_EQ(Panel().bottomFrame->transform().localPosition.y, -101.f);
+  EXPECT_FLOAT_EQ(Panel().bottomFrame->transform().localPosition().y, -101.f);
 }
 
 TEST_F(StockPanelTest, TheBackgroundWarnsAtOneHundredAndCheersAboveFiveHundred) {

@@ -57,7 +57,7 @@ class StoreFixture : public nf::test::GameFixture<> {
     nf::GameObject& hud = scene->CreateObject("Hud", &at);
     hud.AddComponent<nf::Canvas>();
     nf::GameObject& street = scene->CreateObject("Store", &at);
-    street.transform().localPosition = kStore;
+    street.transform().SetLocalPosition(kStore);
     int order = 1;
     for (const nf::Vec3& spot : stalls) AddStall(street.transform(), spot, order++);
     BuildStoreManager(*scene, street.transform(), hud.transform());
@@ -82,7 +82,7 @@ class StoreFixture : public nf::test::GameFixture<> {
     UserData::StoreUnlockedId = order;
     nf::GameObject& obj = scene->CreateObject("TheStore[" + std::to_string(order) + "]", &street);
     obj.tag = Tag::StoreTag;
-    obj.transform().localPosition = spot;
+    obj.transform().SetLocalPosition(spot);
     obj.AddComponent<nf::BoxCollider>();
     auto& stall = obj.AddComponent<TheStore>();
     stall.MyLevel = order;

@@ -31,7 +31,7 @@ int main() {
   root.SetActive(false);
   auto& gm = s.CreateObject("GameManager", &root.transform()).AddComponent<GameManager>();
   nf::GameObject& street = s.CreateObject("Store", &root.transform());
-  street.transform().localPosition = nf::Vec3(-45.25f, 0, -58.25f);
+  street.transform().SetLocalPosition(nf::Vec3(-45.25f, 0, -58.25f));
   Slab(s, "StoreGround", street.transform(), nf::Vec3(0), nf::Vec3(100, 1, 90), Hex(0xE6D3B3),
        true);
   Lighting(s, street.transform(), nf::Vec3(50, -40, 0), Hex(0xFFE8C8), 0.64f, Hex(0x857A8A));
@@ -40,8 +40,8 @@ int main() {
   BuildStoreManager(s, street.transform(), hud.transform());
   nf::GameObject& cam = s.CreateObject("MainCamera", &root.transform());
   cam.tag = "MainCamera";
-  cam.transform().localPosition = nf::Vec3(-45.25f, 0, -50.25f) + nf::Vec3(0, 30.6f, -25.7f);
-  cam.transform().localRotation = nf::EulerDegrees(50, 0, 0);
+  cam.transform().SetLocalPosition(nf::Vec3(-45.25f, 0, -50.25f) + nf::Vec3(0, 30.6f, -25.7f));
+  cam.transform().SetLocalRotation(nf::EulerDegrees(50, 0, 0));
   auto& camera = cam.AddComponent<nf::Camera>();
   camera.orthographicSize = 14.5f;
   camera.backgroundColor = Hex(0xF6D8B0);

@@ -65,13 +65,13 @@ class GameFixture : public Base {
   void AddGroundAndCamera(Transform& parent, Vec3 centre, float size) {
     GameObject& ground = scene->CreateObject("Ground", &parent);
     ground.tag = Tag::Ground;
-    ground.transform().localPosition = centre - Vec3(0, 1, 0);
+    ground.transform().SetLocalPosition(centre - Vec3(0, 1, 0));
     ground.AddComponent<BoxCollider>(Vec3(0, 0.5f, 0), Vec3(size, 1, size));
 
     GameObject& camera = scene->CreateObject("MainCamera", &parent);
     camera.tag = "MainCamera";
-    camera.transform().localPosition = centre + Vec3(0, 30, -30);
-    camera.transform().localRotation = EulerDegrees(45, 0, 0);
+    camera.transform().SetLocalPosition(centre + Vec3(0, 30, -30));
+    camera.transform().SetLocalRotation(EulerDegrees(45, 0, 0));
     camera.AddComponent<Camera>().orthographicSize = 14.5f;
   }
 

@@ -19,7 +19,7 @@ class GridTest : public UiFixture {
     return grid;
   }
   // Centre of a cell in the grid's local space.
-  Vec2 At(int i) const { return Vec2(cells[static_cast<size_t>(i)]->transform().localPosition); }
+  Vec2 At(int i) const { return Vec2(cells[static_cast<size_t>(i)]->transform().localPosition()); }
   std::vector<GameObject*> cells;
 };
 

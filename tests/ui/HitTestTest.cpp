@@ -50,8 +50,8 @@ TEST_F(HitTestTest, WhatLetsTouchesThrough) {
       {"not a raycast target", [&] { popupBg.raycastTarget = false; },
        [&] { popupBg.raycastTarget = true; }},
       {"disabled graphic", [&] { popupBg.SetEnabled(false); }, [&] { popupBg.SetEnabled(true); }},
-      {"scaled to nothing", [&] { popup.transform().localScale = Vec3(0.f); },
-       [&] { popup.transform().localScale = Vec3(1.f); }},
+      {"scaled to nothing", [&] { popup.transform().SetLocalScale(Vec3(0.f)); },
+       [&] { popup.transform().SetLocalScale(Vec3(1.f)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,7 +52,7 @@ TEST_F(RectTransformTest, StretchedParentsAndTheirScaleCarryDownTheChain) {
   ExpectRect(corner, 1080, 1920, {2 * 25.f, 2 * 885.f}, {2 * 75.f, 2 * 935.f});
 
   // A popup at half scale shrinks towards its pivot, children and all.
-  panel.transform().localScale = Vec3(0.5f);
+  panel.transform().SetLocalScale(Vec3(0.5f));
   ExpectRect(corner, 540, 960, {270 - 122.5f, 480 + 202.5f}, {270 - 97.5f, 480 + 227.5f});
 }
 
@@ -66,7 +66,7 @@ TEST_F(RectTransformTest, ResizingKeepsAnchoredPositionsBelow) {
 
   panel.GetComponent<RectTransform>()->SetSizeDelta({200, 400});
   EXPECT_EQ(trt.anchoredPosition(), Vec2(0, -10));
-  EXPECT_FLOAT_EQ(title.transform().localPosition.y, 190.f);  // still 10 below the new top
+  EXPECT_FLOAT_EQ(title.transform().localPosition().y, 190.f);  // still 10 below the new top
 
   // Moving the pivot keeps the anchored position, so the rect moves around it.
   trt.SetPivot({0.5f, 0});

@@ -10,7 +10,7 @@ using WorldWidgetTest = UiFixture;
 
 TEST_F(WorldWidgetTest, TextMeshFacesTheCameraAtItsPosition) {
   GameObject& sign = scene.CreateObject("capacityLvText");
-  sign.transform().localPosition = {1, 2, 3};
+  sign.transform().SetLocalPosition({1, 2, 3});
   TextMesh& text = sign.AddComponent<TextMesh>();
   text.text = "35/100";
   text.lineHeight = 0.5f;
@@ -79,8 +79,8 @@ TEST_F(WorldWidgetTest, TextMeshIsDrawnAtScreenPixelsShrinksToItsBoxAndStaysRead
 TEST_F(WorldWidgetTest, SpritesOutsideACanvasLieInTheirObjectsPlane) {
   // A ground ring under a locked field: the object lies flat, the sprite is 2 x 2 world units.
   GameObject& field = scene.CreateObject("circleFill");
-  field.transform().localPosition = {5, 0, 5};
-  field.transform().localRotation = EulerDegrees(90, 0, 0);
+  field.transform().SetLocalPosition({5, 0, 5});
+  field.transform().SetLocalRotation(EulerDegrees(90, 0, 0));
   Sprite& ring = field.AddComponent<Sprite>();
   ring.spriteName = "ring";
   ring.rectTransform().SetSizeDelta({2, 2});
