@@ -20,15 +20,9 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
   std::string out((bytes.size() + 2) / 3 * 4, '=');
-  char* o = out.data();
-  size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3, o += 4) {
-    const uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    o[0] = Alphabet[(v >> 18) & 63];
-    o[1] = Alphabet[(v >> 12) & 63];
-    o[2] = Alphabet[(v >> 6) & 63];
-    o[3] = Alphabet[v & 63];
-  }
+  const size_t i = bytes.size() / 3 * 3;
+  EncodeGroups(bytes.first(i), out.data());
+  char* o = out.data() + i / 3 * 4;
   const size_t rest = bytes.size() - i;
   if (rest > 0) {
     uint32_t v = uint32_t{bytes[i]} << 16;
@@ -42,22 +36,9 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
   std::vector<uint8_t> out(text.size() / 4 * 3);
-  uint8_t* o = out.data();
   // Whole groups of four alphabet characters, the bulk of any stored text, at full speed...
-  size_t pos = 0;
-  for (; pos + 4 <= text.size(); pos += 4, o += 3) {
-    const int8_t a = DecodeTable[static_cast<uint8_t>(text[pos])];
-    const int8_t b = DecodeTable[static_cast<uint8_t>(text[pos + 1])];
-    const int8_t c = DecodeTable[static_cast<uint8_t>(text[pos + 2])];
-    const int8_t d = DecodeTable[static_cast<uint8_t>(text[pos + 3])];
-    if ((a | b | c | d) < 0) break;
-    const uint32_t group = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
-                           (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
-    o[0] = static_cast<uint8_t>(group >> 16);
-    o[1] = static_cast<uint8_t>(group >> 8);
-    o[2] = static_cast<uint8_t>(group);
-  }
-  out.resize(static_cast<size_t>(o - out.data()));
+  const size_t pos = DecodeGroups(text, out.data());
+  out.resize(pos / 4 * 3);
   // ...and from the first that is not (padding, whitespace, a stray character) one by one.
   uint32_t group = 0;
   int count = 0;    // sextets in the current group
@@ -86,4 +67,31 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
   }
   if (count != 0 && count + padding != 4) return std::nullopt;
   return out;
+}
+
+void Base64::EncodeGroups(std::span<const uint8_t> bytes, char* out) {
+  for (size_t i = 0; i + 3 <= bytes.size(); i += 3, out += 4) {
+    const uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    out[0] = Alphabet[(v >> 18) & 63];
+    out[1] = Alphabet[(v >> 12) & 63];
+    out[2] = Alphabet[(v >> 6) & 63];
+    out[3] = Alphabet[v & 63];
+  }
+}
+
+size_t Base64::DecodeGroups(std::string_view text, uint8_t* out) {
+  size_t pos = 0;
+  for (; pos + 4 <= text.size(); pos += 4, out += 3) {
+    const int8_t a = DecodeTable[static_cast<uint8_t>(text[pos])];
+    const int8_t b = DecodeTable[static_cast<uint8_t>(text[pos + 1])];
+    const int8_t c = DecodeTable[static_cast<uint8_t>(text[pos + 2])];
+    const int8_t d = DecodeTable[static_cast<uint8_t>(text[pos + 3])];
+    if ((a | b | c | d) < 0) break;
+    const uint32_t group = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
+                           (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
+    out[0] = static_cast<uint8_t>(group >> 16);
+    out[1] = static_cast<uint8_t>(group >> 8);
+    out[2] = static_cast<uint8_t>(group);
+  }
+  return pos;
 }

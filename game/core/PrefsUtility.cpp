@@ -140,15 +140,9 @@ std::string PrefsUtility::Load(const std::string& key, const std::string& def) {
   return Store().HasKey(key) ? Store().GetString(key) : def;
 }
 
-size_t PrefsUtility::PaddedSize(size_t streamSize) {
-  size_t capacity = 256;
-  while (capacity < streamSize) capacity *= 2;
-  return capacity;
-}
-
 std::string PrefsUtility::Base64Of(std::vector<uint8_t> stream) {
   // The whole buffer is encoded, not just the stream: readers stop at its end record.
-  stream.resize(PaddedSize(stream.size()), 0);
+  stream.resize(RecordCodec::PaddedSize(stream.size()), 0);
   return Base64::Encode(stream);
 }
 

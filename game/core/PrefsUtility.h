@@ -56,13 +56,18 @@ class PrefsUtility {
   // --- Records and containers: an MS-NRBF stream, zero-padded to its buffer, in Base64 ---
   template <typename T>
   static std::string Serialize(const T& object) {
-    return Base64Of(RecordCodec::Encode(object));
+    if constexpr (requires { RecordCodec::EncodeText(object); })
+      return RecordCodec::EncodeText(object);
+    else
+      return Base64Of(RecordCodec::Encode(object));
   }
   // Empty, with the reason in `error` when given, unless the text holds a T.
   template <typename T>
   static std::optional<T> Deserialize(std::string_view text, std::string* error = nullptr) {
     std::string reason = "not Base64";
     T out{};
+    if constexpr (requires { RecordCodec::DecodeText(text, out); })
+      if (RecordCodec::DecodeText(text, out)) return out;
     if (const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text)) {
       if constexpr (requires { RecordCodec::DecodeFrame(*bytes, out); })
         if (RecordCodec::DecodeFrame(*bytes, out)) return out;
@@ -112,9 +117,6 @@ class PrefsUtility {
   static Dictionary<K, V> LoadDict(const std::string& key) {
     return LoadObject<Dictionary<K, V>>(key).value_or(Dictionary<K, V>{});
   }
-
-  // The buffer a stream is written into: 256 bytes, doubled until the stream fits.
-  static size_t PaddedSize(size_t streamSize);
 
  private:
   static std::string Base64Of(std::vector<uint8_t> stream);

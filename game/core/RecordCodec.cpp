@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "game/core/Base64.h"
 #include "game/core/NrbfWriter.h"
 
 namespace {
@@ -51,16 +52,45 @@ class IntRecord {
     w.MessageEnd();
     frame_ = w.Bytes();
     valuesAt_ = frame_.size() - 1 - 4 * N;
+    std::vector<uint8_t> padded = frame_;
+    padded.resize(RecordCodec::PaddedSize(frame_.size()), 0);
+    text_ = Base64::Encode(padded);
+    windowAt_ = valuesAt_ / 3 * 3;
+    std::copy_n(padded.begin() + static_cast<ptrdiff_t>(windowAt_), window_.size(),
+                window_.begin());
   }
 
   std::vector<uint8_t> Encode(const std::array<int32_t, N>& values) const {
     std::vector<uint8_t> out = frame_;
-    for (size_t i = 0; i < N; ++i) {
-      const auto u = static_cast<uint32_t>(values[i]);
-      for (size_t b = 0; b < 4; ++b)
-        out[valuesAt_ + 4 * i + b] = static_cast<uint8_t>(u >> (8 * b));
-    }
+    Put(values, out.data() + valuesAt_);
     return out;
+  }
+
+  std::string EncodeText(const std::array<int32_t, N>& values) const {
+    std::string out = text_;
+    Window window = window_;
+    Put(values, window.data() + (valuesAt_ - windowAt_));
+    Base64::EncodeGroups(window, out.data() + windowAt_ / 3 * 4);
+    return out;
+  }
+
+  bool DecodeText(std::string_view text, std::array<int32_t, N>& values) const {
+    const size_t from = windowAt_ / 3 * 4, to = from + window_.size() / 3 * 4;
+    const std::string_view own = text_;
+    if (text.size() != own.size() || text.substr(0, from) != own.substr(0, from) ||
+        text.substr(to) != own.substr(to))
+      return false;
+    Window window{};
+    if (Base64::DecodeGroups(text.substr(from, to - from), window.data()) != to - from)
+      return false;
+    // The window's bytes around the values are the frame's, and nothing else.
+    const size_t at = valuesAt_ - windowAt_;
+    if (!std::equal(window.begin(), window.begin() + static_cast<ptrdiff_t>(at), window_.begin()) ||
+        !std::equal(window.begin() + static_cast<ptrdiff_t>(at + 4 * N), window.end(),
+                    window_.begin() + static_cast<ptrdiff_t>(at + 4 * N)))
+      return false;
+    Take(window.data() + at, values);
+    return true;
   }
 
   // False unless the stream is this frame (what follows its end record is not read).
@@ -70,17 +100,35 @@ class IntRecord {
                     stream.begin()) ||
         stream[frame_.size() - 1] != frame_.back())
       return false;
-    for (size_t i = 0; i < N; ++i) {
-      uint32_t u = 0;
-      for (size_t b = 0; b < 4; ++b) u |= uint32_t{stream[valuesAt_ + 4 * i + b]} << (8 * b);
-      values[i] = static_cast<int32_t>(u);
-    }
+    Take(stream.data() + valuesAt_, values);
     return true;
   }
 
  private:
+  // The whole Base64 groups over the values and the end record right after them, wherever in
+  // a group the values start (the frames are far shorter than their buffer, so it always fits).
+  using Window = std::array<uint8_t, (2 + 4 * N + 1 + 2) / 3 * 3>;
+
+  static void Put(const std::array<int32_t, N>& values, uint8_t* at) {
+    for (size_t i = 0; i < N; ++i) {
+      const auto u = static_cast<uint32_t>(values[i]);
+      for (size_t b = 0; b < 4; ++b) at[4 * i + b] = static_cast<uint8_t>(u >> (8 * b));
+    }
+  }
+
+  static void Take(const uint8_t* at, std::array<int32_t, N>& values) {
+    for (size_t i = 0; i < N; ++i) {
+      uint32_t u = 0;
+      for (size_t b = 0; b < 4; ++b) u |= uint32_t{at[4 * i + b]} << (8 * b);
+      values[i] = static_cast<int32_t>(u);
+    }
+  }
+
   std::vector<uint8_t> frame_;
   size_t valuesAt_ = 0;
+  std::string text_;     // the frame's stored text
+  size_t windowAt_ = 0;  // where the window starts in the padded buffer
+  Window window_{};      // the frame's bytes there
 };
 
 const IntRecord<3>& FieldRecord() {
@@ -207,6 +255,35 @@ bool RecordCodec::DecodeFrame(std::span<const uint8_t> stream, StoreData& out) {
   if (!StoreRecord().Decode(stream, v)) return false;
   out = StoreData{v[0], v[1], v[2], v[3], v[4], v[5]};
   return true;
+}
+
+std::string RecordCodec::EncodeText(const FieldData& r) {
+  return FieldRecord().EncodeText({r.fieldStatus, r.landAmount, r.currentPrice});
+}
+
+std::string RecordCodec::EncodeText(const StoreData& r) {
+  return StoreRecord().EncodeText(
+      {r.storeStatus, r.storeLevel, r.currentPrice, r.coinGet, r.coinCount, r.speedLevel});
+}
+
+bool RecordCodec::DecodeText(std::string_view text, FieldData& out) {
+  std::array<int32_t, 3> v{};
+  if (!FieldRecord().DecodeText(text, v)) return false;
+  out = FieldData{v[0], v[1], v[2]};
+  return true;
+}
+
+bool RecordCodec::DecodeText(std::string_view text, StoreData& out) {
+  std::array<int32_t, 6> v{};
+  if (!StoreRecord().DecodeText(text, v)) return false;
+  out = StoreData{v[0], v[1], v[2], v[3], v[4], v[5]};
+  return true;
+}
+
+size_t RecordCodec::PaddedSize(size_t streamSize) {
+  size_t capacity = 256;
+  while (capacity < streamSize) capacity *= 2;
+  return capacity;
 }
 
 std::vector<uint8_t> RecordCodec::Encode(const Dictionary<std::string, int32_t>& dict) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/Dictionary.h"
@@ -28,6 +29,19 @@ class RecordCodec {
   // record at all).
   static bool DecodeFrame(std::span<const uint8_t> stream, FieldData& out);
   static bool DecodeFrame(std::span<const uint8_t> stream, StoreData& out);
+
+  // The same records as their stored text, the frame's padded buffer in Base64, made from the
+  // frame's own text: only the groups of characters over the values differ from record to
+  // record. DecodeText is true when the text is the frame's outside those groups; anything
+  // else is for Base64 and DecodeFrame or Decode to read.
+  static std::string EncodeText(const FieldData& record);
+  static std::string EncodeText(const StoreData& record);
+  static bool DecodeText(std::string_view text, FieldData& out);
+  static bool DecodeText(std::string_view text, StoreData& out);
+
+  // The buffer a stream is stored in, as the platform's memory stream grows it: 256 bytes,
+  // doubled until the stream fits; the bytes after the stream are zero.
+  static size_t PaddedSize(size_t streamSize);
 
   // False, with the reason in `error`, when the stream holds something else.
   static bool Decode(const NrbfGraph& graph, FieldData& out, std::string& error);

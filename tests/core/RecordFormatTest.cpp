@@ -1,8 +1,11 @@
 // The exact bytes of every stored kind, record by record, and the Base64 padding rule.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/Base64.h"
 #include "game/core/NrbfFormat.h"
+#include "game/core/NrbfReader.h"
 #include "game/core/PrefsUtility.h"
 #include "game/core/RecordCodec.h"
 #include "tests/core/StreamBytes.h"
@@ -137,7 +140,7 @@ TEST(RecordFormat, Base64CoversTheWholePaddedBuffer) {
     size_t stream, buffer;
   };
   for (const Case c : {Case{1, 256}, Case{256, 256}, Case{257, 512}, Case{1025, 2048}})
-    EXPECT_EQ(PrefsUtility::PaddedSize(c.stream), c.buffer) << c.stream;
+    EXPECT_EQ(RecordCodec::PaddedSize(c.stream), c.buffer) << c.stream;
 
   const std::string text = PrefsUtility::Serialize(FieldData{0, 9, -999});
   EXPECT_EQ(text.size(), 344u);  // 256 bytes
@@ -151,9 +154,48 @@ TEST(RecordFormat, Base64CoversTheWholePaddedBuffer) {
   // A dictionary too big for 256 bytes doubles the buffer.
   Dictionary<std::string, int32_t> big;
   for (int i = 0; i < 40; ++i) big.Set("entry" + std::to_string(i), i);
-  const size_t buffer = PrefsUtility::PaddedSize(RecordCodec::Encode(big).size());
+  const size_t buffer = RecordCodec::PaddedSize(RecordCodec::Encode(big).size());
   ASSERT_GT(buffer, 256u);
   EXPECT_EQ(PrefsUtility::Serialize(big).size(), 4 * ((buffer + 2) / 3));
+}
+
+// Field and stall records are written and read as text straight from their frame's own text:
+// every record must come out as the padded stream in Base64, and every text read back exactly
+// as Base64 and the stream readers read it, with any character changed.
+template <typename T>
+std::optional<T> ReadThroughTheStream(const std::string& text) {
+  T out{};
+  const auto bytes = Base64::Decode(text);
+  if (!bytes) return std::nullopt;
+  if (RecordCodec::DecodeFrame(*bytes, out)) return out;
+  std::string error;
+  const auto graph = NrbfReader::Read(*bytes, error);
+  return graph && RecordCodec::Decode(*graph, out, error) ? std::optional<T>(out) : std::nullopt;
+}
+
+template <typename T>
+void ExpectTheTextPathMatchesTheStream(const T& record) {
+  std::vector<uint8_t> padded = RecordCodec::Encode(record);
+  padded.resize(RecordCodec::PaddedSize(padded.size()), 0);
+  const std::string text = PrefsUtility::Serialize(record);
+  ASSERT_EQ(text, Base64::Encode(padded));
+  for (size_t i = 0; i < text.size(); ++i)
+    for (const char c : {'A', 'B', '/', 'z', '=', ' ', '*'}) {
+      std::string changed = text;
+      changed[i] = c;
+      EXPECT_EQ(PrefsUtility::Deserialize<T>(changed), ReadThroughTheStream<T>(changed))
+          << "character " << i << " made '" << c << "'";
+    }
+}
+
+TEST(RecordFormat, FramedRecordsAsTextMatchTheStreamReaders) {
+  constexpr int32_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int32_t hi = std::numeric_limits<int32_t>::max();
+  for (const FieldData& field : {FieldData{}, FieldData{1, 9, -999}, FieldData{lo, hi, -1}})
+    ExpectTheTextPathMatchesTheStream(field);
+  for (const StoreData& stall :
+       {StoreData{}, StoreData{1, 7, 12000, 340, 17, 6}, StoreData{hi, lo, -1, 0, hi, lo}})
+    ExpectTheTextPathMatchesTheStream(stall);
 }
 
 TEST(RecordFormat, EveryKindRoundTrips) {
