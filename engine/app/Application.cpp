@@ -88,12 +88,15 @@ Application::Application(Options options) : options_(std::move(options)) {
   if (steppedClock_) Clock::SetStepped(true);
   if (options_.headless) Clock::Set(*Clock::Parse(Clock::HeadlessStart));
   if (options_.clock) Clock::Set(*options_.clock);
-  // A replay is played in the window it was recorded in: its touches are that window's pixels.
-  if (replay_)
-    Screen::Reset();
-  else
+  // A replay is played in a window of the size it was recorded in: its touches are that window's
+  // pixels.
+  if (replay_) {
+    Screen::Set(replay_->screen.width, replay_->screen.height);
+    Screen::SetSafeInsets(replay_->screen.insets);
+  } else {
     Screen::Set(options_.width, options_.height);
-  Screen::SetSafeInsets(options_.safeArea);
+    Screen::SetSafeInsets(options_.safeArea);
+  }
   if (replay_) Clock::Set({replay_->utcTicks, replay_->zoneTicks});
   if (replay_) {
     // Never the player's own saved game, which the replay's would replace.
@@ -270,6 +273,13 @@ void Application::Resume() {
   scene_->ApplicationPause(false);
 }
 
+void Application::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) return;  // a minimised window reports 0 x 0
+  Screen::Set(width, height);
+  if (renderer_) renderer_->Resize(width, height);
+  if (recorder_) recorder_->Resize(width, height);
+}
+
 void Application::OnWindowEvent(WindowEvent e) {
   switch (e) {
     case WindowEvent::FocusLost:
@@ -362,8 +372,7 @@ void Application::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && gl_) {
           // Any portrait shape, from 3:4 to the tallest phone: the interface follows the window.
           const auto size = gl_->DrawableSize();
-          Screen::Set(size.x, size.y);
-          renderer().Resize(size.x, size.y);
+          Resize(size.x, size.y);
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -427,6 +436,9 @@ int Application::RunReplay(Console& console) {
         break;
       case ReplayEntry::Kind::Clock:
         Clock::Set({e.utcTicks, e.zoneTicks});
+        break;
+      case ReplayEntry::Kind::Resize:
+        Resize(e.width, e.height);
         break;
       case ReplayEntry::Kind::Pause:
         Pause();

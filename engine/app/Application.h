@@ -83,6 +83,8 @@ class Application : public Console::Host {
   enum class WindowEvent { FocusLost, FocusGained, Hidden, Shown };
   void OnWindowEvent(WindowEvent e);
   bool asleep() const { return hidden_; }
+  // The window took another size (in pixels): the interface follows it, and a recording notes it.
+  void Resize(int width, int height);
   // Whether the coming frame is drawn (asked once a frame): never while hidden, and at the
   // idle draw rate while nothing is touched.
   bool DrawsNextFrame();

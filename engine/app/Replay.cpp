@@ -178,6 +178,18 @@ std::optional<ReplayLog> ReplayLog::Read(const std::string& path, std::string& e
           !ReadWhole(w[2], e.zoneTicks))
         return fail("clock needs FRAME UTC ZONE at frame " + std::to_string(frames));
       log.entries.push_back(e);
+    } else if (kind == "screen" && w.size() == 6) {
+      ReplayScreen& sc = log.screen;
+      if (!ReadWhole(w[0], sc.width) || !ReadWhole(w[1], sc.height) || sc.width <= 0 ||
+          sc.height <= 0 || !ReadWhole(w[2], sc.insets.top) || !ReadWhole(w[3], sc.insets.right) ||
+          !ReadWhole(w[4], sc.insets.bottom) || !ReadWhole(w[5], sc.insets.left))
+        return fail("screen needs WIDTH HEIGHT and four insets in pixels");
+    } else if (kind == "screen") {
+      e.kind = ReplayEntry::Kind::Resize;
+      if (w.size() != 3 || !atFrame(0) || !ReadWhole(w[1], e.width) || !ReadWhole(w[2], e.height) ||
+          e.width <= 0 || e.height <= 0)
+        return fail("screen needs FRAME WIDTH HEIGHT at frame " + std::to_string(frames));
+      log.entries.push_back(e);
     } else if (kind == "step") {
       e.kind = ReplayEntry::Kind::Step;
       if (w.size() != 2 || !ReadWhole(w[0], e.frame) || e.frame <= 0 || !ReadFloat(w[1], e.dt) ||
@@ -249,6 +261,10 @@ void ReplayRecorder::Begin(uint64_t seed, const std::string& lang, const KeyValu
   expectedTicks_ = Clock::UtcNowTicks();
   Line("clock " + std::to_string(expectedTicks_) + " " +
        std::to_string(Clock::UtcOffsetAtUtc(expectedTicks_)));
+  const SafeInsets in = Screen::Insets();
+  Line("screen " + std::to_string(Screen::Width()) + " " + std::to_string(Screen::Height()) + " " +
+       std::to_string(in.top) + " " + std::to_string(in.right) + " " + std::to_string(in.bottom) +
+       " " + std::to_string(in.left));
   for (const auto& [key, value] : store.Entries()) {
     if (auto* i = std::get_if<int32_t>(&value))
       Line("store " + key + " int " + std::to_string(*i));
@@ -263,6 +279,12 @@ void ReplayRecorder::Touch(const TouchEvent& e) {
   FlushSteps();
   Line("touch " + std::to_string(frames_) + " " + TouchName(e.type) + " " +
        FloatText(e.position.x) + " " + FloatText(e.position.y));
+}
+
+void ReplayRecorder::Resize(int width, int height) {
+  FlushSteps();
+  Line("screen " + std::to_string(frames_) + " " + std::to_string(width) + " " +
+       std::to_string(height));
 }
 
 void ReplayRecorder::Console(const std::string& command) {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreLock.h"
@@ -108,6 +109,72 @@ TEST(Application, TheIdleDrawRateDrawsEveryOtherFrameUntilTouched) {
   EXPECT_EQ(drawnOf(60), 30);
   Time::SetIdleDrawRate(0);
   EXPECT_EQ(drawnOf(10), 10);
+}
+
+// Notes each finger-down as a share of the window (in thousandths) and the window's width.
+class TouchNotes : public Component {
+ public:
+  KeyValueStore* store = nullptr;
+
+ protected:
+  void Update() override {
+    if (!Touch::Down()) return;
+    const int n = store->GetInt("downs", 0);
+    const std::string at = std::to_string(n);
+    store->SetInt("x" + at, static_cast<int>(Touch::Position().x * 1000 / Screen::Width()));
+    store->SetInt("y" + at, static_cast<int>(Touch::Position().y * 1000 / Screen::Height()));
+    store->SetInt("w" + at, Screen::Width());
+    store->SetInt("downs", n + 1);
+  }
+};
+
+// Touches are recorded in the window's pixels: a recording made in a window of another size than
+// 540 x 960, or resized on the way, replays in the same window sizes, where they land as they did.
+TEST(Application, ARecordingReplaysInTheWindowSizesItWasMadeIn) {
+  test::TempDir dir;
+  test::LogCapture quiet;
+  const std::string recording = dir.Path() + "/run.replay";
+  const auto build = [](Application& app) {
+    app.scene().CreateObject("notes").AddComponent<TouchNotes>().store = &app.store();
+  };
+  const auto tap = [](Application& app, Vec2 at) {
+    app.scene().Service<Input>().Queue({TouchEvent::Type::Down, at});
+    app.RunFrames(1);
+    app.scene().Service<Input>().Queue({TouchEvent::Type::Up, at});
+    app.RunFrames(1);
+  };
+  {
+    Options options = HeadlessIn(dir.Path());
+    options.width = 600;
+    options.height = 1300;
+    options.safeArea = {40, 0, 30, 0};
+    options.seed = 1;
+    options.record = recording;
+    Application app(options);
+    app.SetDriver([&] {
+      tap(app, {300, 650});  // the middle of the window
+      app.Resize(720, 1280);
+      tap(app, {720, 1280});  // its far corner
+      return 0;
+    });
+    ASSERT_EQ(app.Run(build), 0);
+  }
+  Options options;
+  options.replay = recording;
+  Application replay(options);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(replay.Run(build), 0);  // every state the recording passed through, the same
+  testing::internal::GetCapturedStdout();
+  KeyValueStore& notes = replay.store();
+  EXPECT_EQ(notes.GetInt("downs", 0), 2);
+  EXPECT_EQ(notes.GetInt("x0", 0), 500);
+  EXPECT_EQ(notes.GetInt("y0", 0), 500);
+  EXPECT_EQ(notes.GetInt("w0", 0), 600);
+  EXPECT_EQ(notes.GetInt("x1", 0), 1000);
+  EXPECT_EQ(notes.GetInt("y1", 0), 1000);
+  EXPECT_EQ(notes.GetInt("w1", 0), 720);
+  EXPECT_EQ(Screen::Insets().top, 40);
+  Screen::Reset();
 }
 
 TEST(Application, HoldsTheStoreLockForItsWholeSession) {
