@@ -205,7 +205,9 @@ void BarnAt(nf::Scene& s, nf::Transform& root, Vec3 world, nf::Color tint, Scene
   nf::GameObject& barn = Place(s, "Barn", root, world);
   Solid(s, Prop(s, "Model", kBarn.model, barn.transform(), Vec3(0), 180, 2.3f, tint),
         kBarn.footprint, kBarn.height);
-  SignBoard(s, root, world + Vec3(0, 12.5f, 2.5f), area, kinds);
+  // Over the front of the roof: farther back, the top row hid under the HUD while the farmer
+  // stood at the door.
+  SignBoard(s, root, world + Vec3(0, 12.5f, -1.5f), area, kinds);
   PopupPad(s, "storeOfFarmTrigger", root, world + Vec3(-3, 0, -6));
   Place(s, "centerOfZoneSendToBarn", root, world + Vec3(1.5f, 0, -5.5f));
 }

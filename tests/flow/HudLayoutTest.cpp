@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/device/Language.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMesh.h"
 #include "tests/flow/GameSceneFixture.h"
 
 namespace flow::test {
@@ -141,6 +143,33 @@ TEST_F(HudLayoutTest, NoButtonOfTheHudShowsUnderAWindowsCloseButton) {
     for (const char* corner : {"ButtonGoToBar", "hudSettingButton"})
       EXPECT_EQ(nf::CanvasGroup::AlphaAt(Object(corner)), 1.f) << corner << " back after " << name;
   }
+}
+
+// Standing at the barn's door, the farmer has the camera on him: the storage signs over the roof
+// must still show clear of the HUD's top row.
+TEST_F(HudLayoutTest, TheBarnSignsShowBelowTheHudFromTheBarnDoor) {
+  Launch();
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  Object("Player").transform().SetPosition(nf::Vec3(-101.2f, 0.f, -112.1f));  // at the door
+  RunSeconds(2.5f);  // the camera has caught up, the loading cover is gone
+  const auto* camera = Object("MainCamera").GetComponent<nf::Camera>();
+  ASSERT_NE(camera, nullptr);
+  float hudBottom = 0.f;
+  for (const char* name : {"CoinCounter", "GameLevel", "hudSettingButton"})
+    hudBottom = std::max(hudBottom, Box(*Object(name).GetComponent<nf::RectTransform>())[3]);
+  int signs = 0;
+  for (nf::TextMesh* text : scene->FindObjectsOfType<nf::TextMesh>()) {
+    const nf::Transform* sign = text->transform().parent();
+    if (text->gameObject().name != "Name" || !sign || !sign->parent() ||
+        sign->parent()->gameObject().name != "KhoSigns")
+      continue;
+    const nf::Vec3 at = camera->WorldToScreenPoint(text->transform().position());
+    if (at.z <= 0.f || at.x < 0.f || at.x > 540.f) continue;  // not in view
+    ++signs;
+    EXPECT_GT(at.y - text->screenLineHeight() / 2.f, hudBottom)
+        << sign->gameObject().name << " under the HUD's top row";
+  }
+  EXPECT_EQ(signs, 6);  // the farm's
 }
 
 // The title has its own settings button and a Start button at the bottom: the play's corner
