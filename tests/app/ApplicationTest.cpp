@@ -177,6 +177,22 @@ TEST(Application, ARecordingReplaysInTheWindowSizesItWasMadeIn) {
   Screen::Reset();
 }
 
+// Recordings made before windows were noted name none: theirs was 540 x 960 with no insets.
+TEST(Application, ARecordingThatNamesNoWindowWasMadeAt540By960) {
+  test::TempDir dir;
+  const std::string path = dir.Path() + "/old.replay";
+  std::ofstream(path) << "noodlefarm-replay 1\nseed 5\nlang -\nclock 0 0\nstep 2 0.0166666675\n"
+                         "touch 2 down 270 480\nend 2 0123456789abcdef\n";
+  std::string error;
+  const auto log = ReplayLog::Read(path, error);
+  ASSERT_TRUE(log) << error;
+  EXPECT_EQ(log->screen.width, 540);
+  EXPECT_EQ(log->screen.height, 960);
+  EXPECT_EQ(log->screen.insets.top, 0);
+  ASSERT_EQ(log->entries.size(), 2u);
+  EXPECT_EQ(log->entries[1].touch.position, Vec2(270, 480));
+}
+
 TEST(Application, HoldsTheStoreLockForItsWholeSession) {
   test::TempDir dir;
   test::LogCapture quiet;
