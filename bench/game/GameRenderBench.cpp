@@ -42,7 +42,7 @@ void BM_GameView(benchmark::State& state) {
     return;
   }
   nf::GlRenderer renderer(context->dialect(), kWidth, kHeight, context->samples());
-  renderer.SetEdgeFilter(edges == 1 ? nf::GlRenderer::EdgeFilter::Fxaa
+  renderer.SetEdgeFilter(edges == 1 ? nf::GlRenderer::EdgeFilter::Smooth
                                     : nf::GlRenderer::EdgeFilter::None);
   {
     // The scene goes first: its textures belong to the renderer.

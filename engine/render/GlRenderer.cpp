@@ -88,43 +88,36 @@ void main() {
 }
 )";
 
-// Smooths the world's edges after it is drawn (the low-cost variant of FXAA): a pixel whose
-// diagonal neighbours differ enough in brightness is on an edge, and is blended with samples
-// taken along that edge (across the brightness gradient's normal), so the stair steps soften
-// while flat faces pass through untouched. The wide blend is kept only when it stays within the
-// neighbours' range, else the narrow one.
+// Smooths the world's edges after it is drawn: a pixel whose diagonal neighbours differ enough in
+// brightness is on an edge, and is blended half with the diagonal pair that lies most nearly
+// along it (the brightness gradient's normal), so stair steps soften while flat faces pass
+// through untouched. Five texel reads and no branch: a software rasteriser runs every line of a
+// shader for every pixel, and filtered reads at computed places cost it most (the FXAA-style
+// blend with four of them took three times as long).
 constexpr char kEdgeFragment[] = R"(
 uniform sampler2D uWorld;
-uniform highp vec2 uTexel;
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 At(highp vec2 uv) { return texture(uWorld, uv).rgb; }
-ivec2 last;
-float LumaAt(ivec2 p) { return Luma(texelFetch(uWorld, clamp(p, ivec2(0), last), 0).rgb); }
 void main() {
-  last = textureSize(uWorld, 0) - 1;
+  ivec2 last = textureSize(uWorld, 0) - 1;
   ivec2 p = ivec2(gl_FragCoord.xy);
   vec3 centre = texelFetch(uWorld, p, 0).rgb;
-  float lowLeft = LumaAt(p + ivec2(-1, -1));
-  float lowRight = LumaAt(p + ivec2(1, -1));
-  float highLeft = LumaAt(p + ivec2(-1, 1));
-  float highRight = LumaAt(p + ivec2(1, 1));
+  vec3 lowLeft = texelFetch(uWorld, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+  vec3 lowRight = texelFetch(uWorld, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb;
+  vec3 highLeft = texelFetch(uWorld, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+  vec3 highRight = texelFetch(uWorld, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb;
+  float ll = Luma(lowLeft), lr = Luma(lowRight), hl = Luma(highLeft), hr = Luma(highRight);
   float middle = Luma(centre);
-  float least = min(middle, min(min(lowLeft, lowRight), min(highLeft, highRight)));
-  float most = max(middle, max(max(lowLeft, lowRight), max(highLeft, highRight)));
-  if (most - least < max(1.0 / 32.0, most / 8.0)) {
-    fragColor = vec4(centre, 1.0);
-    return;
-  }
-  highp vec2 uv = gl_FragCoord.xy * uTexel;
-  highp vec2 along = vec2((highLeft + highRight) - (lowLeft + lowRight),
-                          (lowLeft + highLeft) - (lowRight + highRight));
-  float damp = max((lowLeft + lowRight + highLeft + highRight) / 32.0, 1.0 / 128.0);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -8.0, 8.0) * uTexel;
-  vec3 narrow = 0.5 * (At(uv - along / 6.0) + At(uv + along / 6.0));
-  vec3 wide = 0.5 * narrow + 0.25 * (At(uv - along / 2.0) + At(uv + along / 2.0));
-  float wideLuma = Luma(wide);
-  fragColor = vec4(wideLuma < least || wideLuma > most ? narrow : wide, 1.0);
+  float least = min(middle, min(min(ll, lr), min(hl, hr)));
+  float most = max(middle, max(max(ll, lr), max(hl, hr)));
+  vec2 along = vec2((hl + hr) - (ll + lr), (ll + hl) - (lr + hr));
+  // How much of the edge runs up to the right (with the low-left/high-right pair) rather than
+  // up to the left.
+  float rising = along.x + along.y, falling = along.y - along.x;
+  float share = rising * rising / max(rising * rising + falling * falling, 1.0 / 4096.0);
+  vec3 blend = 0.5 * centre + 0.25 * mix(highLeft + lowRight, highRight + lowLeft, share);
+  float edge = step(max(1.0 / 32.0, most / 8.0), most - least);
+  fragColor = vec4(mix(centre, blend, edge), 1.0);
 }
 )";
 
@@ -174,7 +167,7 @@ GlRenderer::GlRenderer(GlDialect dialect, int width, int height, int samples)
     : dialect_(dialect),
       width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      edgeFilter_(samples > 1 ? EdgeFilter::None : EdgeFilter::Fxaa) {
+      edgeFilter_(samples > 1 ? EdgeFilter::None : EdgeFilter::Smooth) {
   meshProgram_ = std::make_unique<GlProgram>(dialect_, kMeshVertex, kMeshFragment);
   listProgram_ = std::make_unique<GlProgram>(dialect_, kListVertex, kListFragment);
   flatProgram_ = std::make_unique<GlProgram>(dialect_, kListVertex, kFlatFragment);
@@ -319,7 +312,7 @@ void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
     glDepthMask(GL_FALSE);
     DrawTriangles(lists.world, viewProj);
   }
-  if (edgeFilter_ == EdgeFilter::Fxaa) FilterEdges();
+  if (edgeFilter_ == EdgeFilter::Smooth) FilterEdges();
   glDisable(GL_DEPTH_TEST);
   DrawTriangles(lists.screen, glm::ortho(0.f, static_cast<float>(width_),
                                          static_cast<float>(height_), 0.f, -1.f, 1.f));
@@ -360,8 +353,6 @@ void GlRenderer::FilterEdges() {
   glDisable(GL_BLEND);
   glUseProgram(edgeProgram_->id());
   glUniform1i(edgeProgram_->Uniform("uWorld"), 0);
-  glUniform2f(edgeProgram_->Uniform("uTexel"), 1.f / static_cast<float>(width_),
-              1.f / static_cast<float>(height_));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, worldColour_);
   glBindVertexArray(emptyVao_);

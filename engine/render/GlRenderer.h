@@ -31,7 +31,7 @@ namespace nf {
 
 class GlRenderer : public Renderer {
  public:
-  enum class EdgeFilter { None, Fxaa };
+  enum class EdgeFilter { None, Smooth };
 
   // `samples`: the framebuffer's (GlContext::samples()); without any, edges are filtered.
   GlRenderer(GlDialect dialect, int width, int height, int samples);

@@ -176,7 +176,7 @@ TEST_F(GlRendererTest, SlantedEdgesAreSmoothedAndFlatFacesLeftAlone) {
   EXPECT_TRUE(Reddish(smoothed.At(kWidth / 2, kHeight / 2)));
   ExpectNear(smoothed.At(0, 0), sky);
   if (context->samples() == 0) {
-    EXPECT_EQ(renderer->edgeFilter(), GlRenderer::EdgeFilter::Fxaa);
+    EXPECT_EQ(renderer->edgeFilter(), GlRenderer::EdgeFilter::Smooth);
     renderer->SetEdgeFilter(GlRenderer::EdgeFilter::None);
     EXPECT_LT(between(Draw()), 10);
   }
