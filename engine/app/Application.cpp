@@ -494,9 +494,11 @@ int Application::RunWindowed(Console* console, std::istream* script) {
     return failed_ ? 3 : code;
   }
   // The frame keeps its own counters: in the browser this function's stack is gone by the
-  // first frame. Real time accrues into fixed steps, drawn once per frame.
+  // first frame. Real time accrues into fixed steps, drawn once per frame. The first frame owes
+  // a step at once: drawn before any step, it would show the scene as built, before any
+  // component has started (the title's widgets where the launch cover belongs).
   MainLoopHooks hooks;
-  hooks.frame = [this, stepped = 0L, owed = 0.f,
+  hooks.frame = [this, stepped = 0L, owed = kHeadlessFrame,
                  last = std::chrono::steady_clock::now()]() mutable {
     const auto done = [&] {
       return quitting_ || (options_.frames >= 0 && stepped >= options_.frames);
