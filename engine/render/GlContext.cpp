@@ -73,6 +73,15 @@ bool SoftwareRasteriser() {
   return false;
 }
 
+// Offscreen there is seldom a GPU (no display: screenshots, tests, benchmarks), and a context made
+// and dropped costs a software rasteriser most of its start-up again; there a plain framebuffer
+// is made first, and one with samples only when the plain one turns out to be a GPU's.
+bool PlainFirst(const GlContextOptions& options) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return options.samples > 0 && !options.softwareSamples && driver &&
+         std::string_view(driver) == "offscreen";
+}
+
 int FramebufferSamples() {
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLES, &samples);
@@ -93,9 +102,29 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
   std::string errors;
   const Attempt attempts[] = {{GlDialect::Desktop33, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3},
                               {GlDialect::Es30, SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+  const int wanted = std::max(options.samples, 0);
   for (const Attempt& a : std::span(attempts).subspan(options.esOnly ? 1 : 0)) {
+    const auto made = [&](SDL_Window* window, SDL_GLContext context) {
+      if (options.vsync) SDL_GL_SetSwapInterval(1);
+      return std::make_unique<GlContext>(Key{}, window, context, a.dialect, FramebufferSamples());
+    };
+    if (PlainFirst(options)) {
+      SDL_Window* plainWindow = nullptr;
+      SDL_GLContext plain = OpenWindow(options, a, 0, errors, plainWindow);
+      if (!plain) continue;
+      if (!SoftwareRasteriser()) {
+        SDL_Window* window = nullptr;
+        if (SDL_GLContext sampled = OpenWindow(options, a, wanted, errors, window)) {
+          SDL_GL_DeleteContext(plain);
+          SDL_DestroyWindow(plainWindow);
+          return made(window, sampled);
+        }
+        SDL_GL_MakeCurrent(plainWindow, plain);
+      }
+      return made(plainWindow, plain);
+    }
     // Multisampled first; without, where the driver has no such framebuffer or is software.
-    for (const int samples : {std::max(options.samples, 0), 0}) {
+    for (const int samples : {wanted, 0}) {
       SDL_Window* window = nullptr;
       SDL_GLContext context = OpenWindow(options, a, samples, errors, window);
       if (!context) {
@@ -107,8 +136,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
         SDL_DestroyWindow(window);
         continue;
       }
-      if (options.vsync) SDL_GL_SetSwapInterval(1);
-      return std::make_unique<GlContext>(Key{}, window, context, a.dialect, FramebufferSamples());
+      return made(window, context);
     }
   }
   Log::Write(std::string("GlContext: ") +
