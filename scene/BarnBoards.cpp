@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/characters/SeeThroughSigns.h"
 #include "game/farm/StoreOfFarm.h"
 #include "game/flow/GameManager.h"
+#include "game/storage/ItemKho.h"
 #include "game/storage/UIBarnManager.h"
 #include "scene/SceneContext.h"
 #include "scene/farm/BarnBoard.h"
@@ -56,6 +58,12 @@ StoreOfFarm* HangBoard(SceneContext& ctx, const char* areaName, SceneType area) 
 }  // namespace
 
 void HangBarnBoards(SceneContext& ctx) {
+  // The storage signs over each barn's roof: the farmer walks behind them on his way round.
+  for (ItemKho* sign : ctx.scene.FindObjectsOfType<ItemKho>(true))
+    if (nf::Transform* board = sign->transform().parent();
+        board && board->gameObject().name == "KhoSigns" &&
+        !board->gameObject().GetComponent<SeeThroughSigns>())
+      board->gameObject().AddComponent<SeeThroughSigns>();
   StoreOfFarm* farm = HangBoard(ctx, "Farm", SceneType::Farm);
   StoreOfFarm* ranch = HangBoard(ctx, "Ranch", SceneType::Ranch);
   StoreOfFarm* sea = HangBoard(ctx, "Sea", SceneType::Sea);

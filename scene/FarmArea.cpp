@@ -127,9 +127,9 @@ void WireFarmArea(SceneContext& ctx) {
     m.SetActive(false);
     return m;
   };
-  // The barn's floats over its gable: at the drop zone's height it hid under the area buttons
-  // while the farmer came from the factory behind the barn.
-  const float above[] = {3.5f, 3.5f, 3.5f, 11.f};
+  // The barn's floats over its gable, under the storage signs: at the drop zone's height it hid
+  // under the area buttons while the farmer came from the factory behind the barn.
+  const float above[] = {3.5f, 3.5f, 3.5f, 9.f};
   for (size_t i = 0; i < std::size(targets); ++i) {
     if (!targets[i]) continue;
     farmer->TargetTutorial.emplace_back(targets[i]);

@@ -172,6 +172,23 @@ TEST_F(HudLayoutTest, TheBarnSignsShowBelowTheHudFromTheBarnDoor) {
   EXPECT_EQ(signs, 6);  // the farm's
 }
 
+// Walking round behind the barn, the farmer passes behind those signs: they fade while they
+// hide him and come back once he is clear.
+TEST_F(HudLayoutTest, TheBarnSignsFadeWhileTheFarmerIsBehindThem) {
+  Launch();
+  ASSERT_TRUE(Press("TitleButtonPlay"));
+  nf::GameObject& farmer = Object("Player");
+  const auto signAlpha = [&] { return nf::CanvasGroup::AlphaAt(Object("ItemKho[Bap]")); };
+  RunSeconds(1.f);
+  EXPECT_EQ(signAlpha(), 1.f);
+  farmer.transform().SetPosition(nf::Vec3(-96.6f, 0.f, -104.5f));  // behind the barn
+  RunSeconds(1.5f);
+  EXPECT_LT(signAlpha(), 0.5f);
+  farmer.transform().SetPosition(nf::Vec3(-101.2f, 0.f, -112.1f));  // at its door
+  RunSeconds(1.5f);
+  EXPECT_EQ(signAlpha(), 1.f);
+}
+
 // The title has its own settings button and a Start button at the bottom: the play's corner
 // button and the drag hint (raised at launch) wait, unseen and untouchable, until play starts.
 TEST_F(HudLayoutTest, WidgetsOfPlayWaitForTheTitleToGo) {
