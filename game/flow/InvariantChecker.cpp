@@ -15,12 +15,8 @@
 namespace {
 
 // As stored: a read through the saved value would clamp a negative count to 0 and hide it.
-int32_t Stored(const SavedValue<int32_t>& value) {
-  return PrefsUtility::Store().GetInt(value.Key(), static_cast<int32_t>(value));
-}
-
-std::string Count(const SavedValue<int32_t>& value) {
-  return std::string(value.Key()) + " = " + std::to_string(Stored(value));
+int32_t Stored(const std::string& key, const SavedValue<int32_t>& value) {
+  return PrefsUtility::Store().GetInt(key, static_cast<int32_t>(value));
 }
 
 }  // namespace
@@ -32,31 +28,44 @@ InvariantChecker& InvariantChecker::Install(nf::Scene& scene,
   return checker;
 }
 
+void InvariantChecker::Watch(const SavedValue<int32_t>* count, const SavedValue<int32_t>* level,
+                             int32_t (*capacity)(int32_t)) {
+  if (!count) return;
+  const size_t index = watched_.size();
+  watched_.push_back({count, count->Key(), level, capacity});
+  for (const SavedValue<int32_t>* value : {count, level}) {
+    ChangeEvent<int32_t>* event = value ? value->OnChange() : nullptr;
+    if (!event) continue;
+    auto it = std::find_if(dueOn_.begin(), dueOn_.end(),
+                           [event](const auto& e) { return e.first == event; });
+    if (it == dueOn_.end()) it = dueOn_.insert(dueOn_.end(), {event, {}});
+    it->second.push_back(index);
+  }
+}
+
 void InvariantChecker::Awake() {
   coins_ = UserData::Coins;
   CoinLedger::OnEntry.Subscribe(this, &InvariantChecker::OnCoins);
-  const auto watch = [&](const SavedValue<int32_t>* value) {
-    ChangeEvent<int32_t>* event = value ? value->OnChange() : nullptr;
-    if (event && std::find(countEvents_.begin(), countEvents_.end(), event) == countEvents_.end())
-      countEvents_.push_back(event);
-  };
+  Watch(&UserData::Coins);
   for (const Good& good : Goods::All()) {
-    for (const SavedValue<int32_t>* count :
-         {good.carried, good.carriedStaff, good.barn, good.store})
-      watch(count);
-    if (good.barn && good.area) watch(&ItemKho::BarnLevel(*good.area));
-    if (const std::optional<Factory>& f = good.factory)
-      for (const SavedValue<int32_t>* count : {f->hopper, f->pile, f->hopperLevel, f->pileLevel})
-        watch(count);
+    Watch(good.carried);
+    Watch(good.carriedStaff);
+    Watch(good.barn, good.area ? &ItemKho::BarnLevel(*good.area) : nullptr, &ItemKho::Capacity);
+    Watch(good.store);
+    if (const std::optional<Factory>& f = good.factory) {
+      Watch(f->hopper, f->hopperLevel, &ItemKho::Capacity);
+      Watch(f->pile, f->pileLevel, &NhaMay::PileCapacity);
+    }
   }
-  for (ChangeEvent<int32_t>* event : countEvents_)
-    event->Subscribe(this, &InvariantChecker::OnCount);
+  for (auto& [event, counts] : dueOn_)
+    event->Subscribe(this, event, [this, &counts = counts](int32_t) {
+      for (size_t i : counts) watched_[i].due = true;
+    });
 }
 
 void InvariantChecker::OnDestroy() {
   CoinLedger::OnEntry.Unsubscribe(this, &InvariantChecker::OnCoins);
-  for (ChangeEvent<int32_t>* event : countEvents_)
-    event->Unsubscribe(this, &InvariantChecker::OnCount);
+  for (const auto& [event, counts] : dueOn_) event->Unsubscribe(this, event);
 }
 
 void InvariantChecker::OnCoins(CoinSource source, int32_t change) {
@@ -73,36 +82,25 @@ void InvariantChecker::Break(const std::string& what) {
 
 void InvariantChecker::LateUpdate() {
   if (!broken_.empty()) return;
-  constexpr int kCountsEvery = 60;
-  if (countsChanged_ || ++framesSinceCounts_ >= kCountsEvery) {
-    CheckCounts();
-    countsChanged_ = false;
-    framesSinceCounts_ = 0;
-  }
+  constexpr int kAllEvery = 60;
+  const bool all = ++framesSinceAll_ >= kAllEvery;
+  if (all) framesSinceAll_ = 0;
+  CheckCounts(all);
   CheckCoins();
   CheckObjects();
 }
 
-void InvariantChecker::CheckCounts() {
-  const auto atLeastZero = [&](const SavedValue<int32_t>* count) {
-    if (count && Stored(*count) < 0) Break("negative count: " + Count(*count));
-  };
-  const auto within = [&](const SavedValue<int32_t>& count, int32_t capacity) {
-    if (Stored(count) > capacity)
-      Break("above its capacity of " + std::to_string(capacity) + ": " + Count(count));
-  };
-  atLeastZero(&UserData::Coins);
-  for (const Good& good : Goods::All()) {
-    for (SavedValue<int32_t>* count : {good.carried, good.carriedStaff, good.barn, good.store})
-      atLeastZero(count);
-    if (good.barn && good.area)
-      within(*good.barn, ItemKho::Capacity(ItemKho::BarnLevel(*good.area)));
-    if (const std::optional<Factory>& f = good.factory) {
-      atLeastZero(f->hopper);
-      atLeastZero(f->pile);
-      within(*f->hopper, ItemKho::Capacity(*f->hopperLevel));
-      within(*f->pile, NhaMay::PileCapacity(*f->pileLevel));
-    }
+void InvariantChecker::CheckCounts(bool all) {
+  for (Watched& w : watched_) {
+    if (!w.due && !all) continue;
+    w.due = false;
+    const int32_t stored = Stored(w.key, *w.count);
+    const auto count = [&] { return w.key + " = " + std::to_string(stored); };
+    if (stored < 0) Break("negative count: " + count());
+    if (!w.level) continue;
+    const int32_t capacity = w.capacity(*w.level);
+    if (stored > capacity)
+      Break("above its capacity of " + std::to_string(capacity) + ": " + count());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/timing/Behaviour.h"
 #include "game/core/ChangeEvent.h"
 #include "game/core/CoinLedger.h"
+#include "game/core/SavedValue.h"
 
 class InvariantChecker : public nf::Behaviour {
  public:
@@ -39,20 +40,30 @@ class InvariantChecker : public nf::Behaviour {
   void LateUpdate() override;
 
  private:
+  // A count that may not go below zero and, with a level, not above its capacity at that level.
+  struct Watched {
+    const SavedValue<int32_t>* count;
+    std::string key;  // made once: the store is asked by it at every check
+    const SavedValue<int32_t>* level = nullptr;
+    int32_t (*capacity)(int32_t level) = nullptr;
+    bool due = true;  // written (it or its level) since its last check
+  };
+
   void OnCoins(CoinSource source, int32_t change);
-  void OnCount(int32_t) { countsChanged_ = true; }
+  void Watch(const SavedValue<int32_t>* count, const SavedValue<int32_t>* level = nullptr,
+             int32_t (*capacity)(int32_t) = nullptr);
   void Break(const std::string& what);
-  void CheckCounts();
+  void CheckCounts(bool all);
   void CheckCoins();
   void CheckObjects();
   std::map<std::string, size_t> ObjectNames();
 
-  // The change events of the counts and levels checked: the counts are read from the store
-  // (a hundred lookups) only on a frame after one of them was written, and once a second for
-  // a write that raised none.
-  std::vector<ChangeEvent<int32_t>*> countEvents_;
-  bool countsChanged_ = true;
-  int framesSinceCounts_ = 0;
+  // Each count is read from the store only on a frame after it or its level was written (a
+  // change event marks it due), and every count once a second besides, for a write that raised
+  // no event: a hundred lookups every frame were a fifth of an autopilot's frame.
+  std::vector<Watched> watched_;
+  std::vector<std::pair<ChangeEvent<int32_t>*, std::vector<size_t>>> dueOn_;  // event -> counts
+  int framesSinceAll_ = 0;
   int64_t coins_ = 0;      // the coins after the last check
   int64_t accounted_ = 0;  // the changes the ledger reported since
   std::string sources_;    // those changes, for the message

@@ -1,6 +1,6 @@
 // The invariant checker holds quiet while the game plays by its rules, and names the frame and
 // the values as soon as one is broken: coins out of nowhere, a count below zero, a barn above its
-// capacity, objects that keep piling up.
+// capacity (by a stock or by its level), objects that keep piling up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,8 @@ struct Breakage {
   std::function<void(nf::Scene&)> doIt;
   // What the report says after "at frame N: " (the start of it); empty: nothing broken.
   const char* message;
+  // The saved game it starts from, besides the defaults.
+  std::function<void()> before = [] {};
 };
 void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
 
@@ -29,6 +31,7 @@ TEST_P(InvariantCheckerTest, ReportsTheFirstBrokenInvariantWithItsFrameAndValues
   const Breakage& c = GetParam();
   UserData::TutorialIndex = 12;
   UserData::Coins = 500;
+  c.before();
   Launch();
   std::vector<std::string> reports;
   InvariantChecker& checker =
@@ -67,6 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "negative count: KEY_VatMiCuaHang = -3"},
         Breakage{"a barn above its capacity", [](nf::Scene&) { UserData::GiaKho = 101; },
                  "above its capacity of 100: KEY_GiaKho = 101"},
+        Breakage{"a barn's level lowered under its stock",
+                 [](nf::Scene&) { UserData::FarmBarnLv = 1; },
+                 "above its capacity of 100: KEY_GiaKho = 120",
+                 [] {
+                   UserData::FarmBarnLv = 2;
+                   UserData::GiaKho = 120;
+                 }},
         Breakage{"objects piling up",
                  [](nf::Scene& s) {
                    const size_t n = s.objects().size();
