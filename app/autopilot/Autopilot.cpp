@@ -65,7 +65,11 @@ int64_t ParseCoins(const std::string& text) {
 }  // namespace
 
 Autopilot::Autopilot(Console::Host& host, AutopilotSettings settings, std::ostream& log)
-    : host_(host), settings_(settings), log_(log), finger_(host.GetScene()) {}
+    : host_(host),
+      settings_(settings),
+      log_(log),
+      finger_(host.GetScene()),
+      paths_(host.GetScene()) {}
 
 // --- The finger and the clock ---------------------------------------------------------------
 
@@ -101,16 +105,22 @@ bool Autopilot::Tap(GameObject& obj) {
 }
 
 const std::vector<Handle<GameObject>>& Autopilot::Named(const std::string& name) {
+  // Only the names the bot asks for are indexed: a few dozen of the scene's thousands.
   constexpr long kLookAgain = 10 * 60;
   if (namedAt_ < 0 || frames_ - namedAt_ > kLookAgain) {
-    named_.clear();
+    for (auto& [known, found] : named_) found.clear();
     for (const auto& obj : host_.GetScene().objects())
-      if (obj) named_[obj->name].emplace_back(obj.get());
+      if (obj)
+        if (const auto it = named_.find(obj->name); it != named_.end())
+          it->second.emplace_back(obj.get());
     namedAt_ = frames_;
   }
-  static const std::vector<Handle<GameObject>> kNone;
-  const auto it = named_.find(name);
-  return it == named_.end() ? kNone : it->second;
+  if (const auto it = named_.find(name); it != named_.end()) return it->second;
+  // Asked for the first time: its objects as they are now.
+  auto& found = named_[name];
+  for (const auto& obj : host_.GetScene().objects())
+    if (obj && obj->name == name) found.emplace_back(obj.get());
+  return found;
 }
 
 bool Autopilot::AnyActive(const std::string& name) {
@@ -179,7 +189,7 @@ bool Autopilot::WalkTo(Vec3 to, float near, double seconds, const std::function<
     }
     if (frames_ >= checkAt) {
       if (way.empty() || left > best - 0.3f) {
-        way = FindPath(host_.GetScene(), WalkArea(), body->position(), to);
+        way = paths_.Find(WalkArea(), body->position(), to);
         if (way.empty()) way = {to};
         next = 0;
       }
@@ -209,7 +219,7 @@ bool Autopilot::StandUntil(double seconds, const std::function<bool()>& done) {
 // --- Windows and ads ------------------------------------------------------------------------
 
 bool Autopilot::Blocked() {
-  static const char* const kWindows[] = {HouseAdMediation::InterstitialName,
+  static const std::string kWindows[] = {HouseAdMediation::InterstitialName,
                                          HouseAdMediation::RewardedName,
                                          "levelUpManagerPanel",
                                          "popupOutOfVegetable",
@@ -221,7 +231,7 @@ bool Autopilot::Blocked() {
                                          "popupViewAds",
                                          "quitBarPopup",
                                          "popupUI"};
-  for (const char* name : kWindows)
+  for (const std::string& name : kWindows)
     if (AnyActive(name)) return true;
   return ShownButton("buttonGet", "OfflineRewardManager") != nullptr;
 }
@@ -482,8 +492,9 @@ bool Autopilot::Unload(Vec3 zone, const std::function<int64_t()>& carried,
 
 bool Autopilot::PickUp(Farmer& farmer, const FactoryStop& stop) {
   GameObject* pad = nullptr;
+  const std::string padTag = stop.padTag;
   for (const auto& obj : host_.GetScene().objects())
-    if (obj && obj->CompareTag(stop.padTag) && obj->activeInHierarchy()) pad = obj.get();
+    if (obj && obj->CompareTag(padTag) && obj->activeInHierarchy()) pad = obj.get();
   if (!pad) return false;
   SavedValue<int32_t>& pile = *stop.product->factory->pile;
   Say("pick up " + std::to_string(static_cast<int>(pile)) + " " +
@@ -647,8 +658,9 @@ bool Autopilot::ChaseThief() {
   }
   // What a caught thief dropped; a coin he could not get to (out of his reach) is left.
   std::erase_if(unreachable_, [](const Handle<GameObject>& coin) { return !coin; });
+  static const std::string kDropped = Tag::DropGem;
   for (const auto& obj : host_.GetScene().objects()) {
-    if (!obj || !obj->CompareTag(Tag::DropGem) || !obj->activeInHierarchy()) continue;
+    if (!obj || !obj->CompareTag(kDropped) || !obj->activeInHierarchy()) continue;
     // Picked up, it goes: the walk holds it by a handle.
     const Handle<GameObject> coin(obj.get());
     if (std::find(unreachable_.begin(), unreachable_.end(), coin) != unreachable_.end()) continue;

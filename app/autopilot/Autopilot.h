@@ -121,6 +121,7 @@ class Autopilot {
   AutopilotSettings settings_;
   std::ostream& log_;
   Finger finger_;
+  PathPlanner paths_;
   std::unordered_map<std::string, std::vector<Handle<GameObject>>> named_;
   long namedAt_ = -1;
   long frames_ = 0;

@@ -17,6 +17,7 @@ constexpr float kClearance = 0.5f + 0.35f;
 struct Box {
   Vec2 centre, axisX, axisZ;  // unit axes on the ground
   Vec2 half;
+  bool operator==(const Box&) const = default;
 };
 
 std::vector<Box> Obstacles(Scene& scene) {
@@ -45,8 +46,11 @@ bool Blocked(const std::vector<Box>& boxes, Vec2 p) {
   return false;
 }
 
-struct Grid {
+}  // namespace
+
+struct PathPlanner::Grid {
   Rect area;
+  std::vector<Box> boxes;  // what the cells were blocked by
   int w, h;
   std::vector<char> blocked;
   int Index(int x, int z) const { return z * w + x; }
@@ -82,17 +86,20 @@ struct Grid {
   }
 };
 
-}  // namespace
+PathPlanner::PathPlanner(Scene& scene) : scene_(scene) {}
+PathPlanner::~PathPlanner() = default;
 
-std::vector<Vec3> FindPath(Scene& scene, const Rect& area, Vec3 from, Vec3 to) {
-  const std::vector<Box> boxes = Obstacles(scene);
+std::vector<Vec3> PathPlanner::Find(const Rect& area, Vec3 from, Vec3 to) {
+  std::vector<Box> boxes = Obstacles(scene_);
+  if (!grid_ || grid_->area != area || grid_->boxes != boxes) {
+    const int w = std::max(1, static_cast<int>((area.maxX - area.minX) / kCell));
+    const int h = std::max(1, static_cast<int>((area.maxZ - area.minZ) / kCell));
+    grid_ = std::make_unique<Grid>(Grid{area, std::move(boxes), w, h, {}});
+    grid_->blocked.resize(static_cast<size_t>(w * h));
+    for (int i = 0; i < w * h; ++i) grid_->blocked[i] = Blocked(grid_->boxes, grid_->Centre(i));
+  }
+  const Grid& grid = *grid_;
   const Vec2 a(from.x, from.z), b(to.x, to.z);
-  Grid grid{area,
-            std::max(1, static_cast<int>((area.maxX - area.minX) / kCell)),
-            std::max(1, static_cast<int>((area.maxZ - area.minZ) / kCell)),
-            {}};
-  grid.blocked.resize(static_cast<size_t>(grid.w * grid.h));
-  for (int i = 0; i < grid.w * grid.h; ++i) grid.blocked[i] = Blocked(boxes, grid.Centre(i));
   if (grid.Clear(a, b)) return {to};
   const int start = grid.Open(a), goal = grid.Open(b);
   if (start < 0 || goal < 0) return {};

@@ -1,12 +1,14 @@
 // The autopilot's way round the buildings of the built scene: across the farm's barn, and from
 // one end of a row of bought stalls to the other, the way keeps the walker's girth clear of every
-// wall, and a way in the open is one straight walk.
+// wall, and a way in the open is one straight walk; a planner that keeps its grid sees a wall go.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/autopilot/Path.h"
+#include "engine/physics/Collider.h"
 #include "game/characters/Player.h"
+#include "game/core/Tag.h"
 #include "game/store/PlayerStore.h"
 #include "tests/support/BuiltScene.h"
 #include "tests/support/SoundGameFixture.h"
@@ -41,7 +43,8 @@ TEST_F(PathTest, TheWayAcrossTheFarmGoesRoundTheBarnAndTheOpenWayIsStraight) {
   const nf::Rect farm{Player::kMinX, Player::kMaxX, Player::kMinZ, Player::kMaxZ};
   const nf::Vec3 north = kBarn + nf::Vec3(0, 0, kBarnHalfZ + 2),
                  south = kBarn - nf::Vec3(0, 0, kBarnHalfZ + 2);
-  const auto way = nf::FindPath(*scene, farm, north, south);
+  nf::PathPlanner paths(*scene);
+  const auto way = paths.Find(farm, north, south);
   ASSERT_GE(way.size(), 2u);  // at least one corner before the end
   EXPECT_EQ(way.back(), south);
   AlongTheWay(north, way, [&](nf::Vec3 p) {
@@ -50,7 +53,13 @@ TEST_F(PathTest, TheWayAcrossTheFarmGoesRoundTheBarnAndTheOpenWayIsStraight) {
     EXPECT_FALSE(inside) << p.x << " " << p.z;
   });
   const nf::Vec3 open(-125, 0, -100);
-  EXPECT_EQ(nf::FindPath(*scene, farm, open, open + nf::Vec3(5, 0, 5)).size(), 1u);
+  EXPECT_EQ(paths.Find(farm, open, open + nf::Vec3(5, 0, 5)).size(), 1u);
+  // The planner keeps its grid between plans; with the barn's walls gone, the way is straight.
+  for (nf::Collider* c : scene->FindObjectsOfType<nf::Collider>())
+    if (c->gameObject().CompareTag(Tag::Obstacle) &&
+        glm::distance(c->transform().position(), kBarn) < 2 * kBarnHalfX)
+      c->gameObject().SetActive(false);
+  EXPECT_EQ(paths.Find(farm, north, south).size(), 1u);
 }
 
 TEST_F(PathTest, TheWayAlongTheStreetKeepsOutOfTheBoughtStalls) {
@@ -64,7 +73,7 @@ TEST_F(PathTest, TheWayAlongTheStreetKeepsOutOfTheBoughtStalls) {
   const nf::Vec3 from = first + nf::Vec3(0, 0, 0.2f), to = last + nf::Vec3(0, 0, 0.2f);
   const nf::Rect street{PlayerStore::kMinX, PlayerStore::kMaxX, PlayerStore::kMinZ,
                         PlayerStore::kMaxZ};
-  const auto way = nf::FindPath(*scene, street, from, to);
+  const auto way = nf::PathPlanner(*scene).Find(street, from, to);
   ASSERT_FALSE(way.empty());
   constexpr float kHalfWidth = 2.8f * 1.15f / 2, kFront = 0.925f * 1.15f, kBack = 1.15f * 1.15f;
   int inside = 0;
