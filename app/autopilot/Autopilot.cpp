@@ -104,27 +104,37 @@ bool Autopilot::Tap(GameObject& obj) {
   return true;
 }
 
+void Autopilot::LookAgainIfStale() {
+  constexpr long kLookAgain = 10 * 60;
+  if (namedAt_ >= 0 && frames_ - namedAt_ <= kLookAgain) return;
+  for (auto& [known, found] : named_) found.clear();
+  for (const auto& obj : host_.GetScene().objects()) {
+    if (!obj) continue;
+    // Most names are told apart by their length alone, before any hashing.
+    const size_t length = obj->name.size();
+    if (length < namedLengths_.size() && !namedLengths_[length]) continue;
+    if (const auto it = named_.find(obj->name); it != named_.end())
+      it->second.emplace_back(obj.get());
+  }
+  namedAt_ = frames_;
+}
+
 const std::vector<Handle<GameObject>>& Autopilot::Named(const std::string& name) {
   // Only the names the bot asks for are indexed: a few dozen of the scene's thousands.
-  constexpr long kLookAgain = 10 * 60;
-  if (namedAt_ < 0 || frames_ - namedAt_ > kLookAgain) {
-    for (auto& [known, found] : named_) found.clear();
-    for (const auto& obj : host_.GetScene().objects())
-      if (obj)
-        if (const auto it = named_.find(obj->name); it != named_.end())
-          it->second.emplace_back(obj.get());
-    namedAt_ = frames_;
-  }
+  LookAgainIfStale();
   if (const auto it = named_.find(name); it != named_.end()) return it->second;
   // Asked for the first time: its objects as they are now.
+  if (name.size() < namedLengths_.size()) namedLengths_[name.size()] = true;
   auto& found = named_[name];
   for (const auto& obj : host_.GetScene().objects())
     if (obj && obj->name == name) found.emplace_back(obj.get());
   return found;
 }
 
-bool Autopilot::AnyActive(const std::string& name) {
-  for (const auto& obj : Named(name))
+bool Autopilot::AnyActive(const std::string& name) { return AnyActive(Named(name)); }
+
+bool Autopilot::AnyActive(const std::vector<Handle<GameObject>>& objects) {
+  for (const auto& obj : objects)
     if (obj && obj->activeInHierarchy()) return true;
   return false;
 }
@@ -231,8 +241,12 @@ bool Autopilot::Blocked() {
                                          "popupViewAds",
                                          "quitBarPopup",
                                          "popupUI"};
-  for (const std::string& name : kWindows)
-    if (AnyActive(name)) return true;
+  // Asked every frame of a walk: the lists are taken once (each stays the same list).
+  LookAgainIfStale();
+  if (windows_.empty())
+    for (const std::string& name : kWindows) windows_.push_back(&Named(name));
+  for (const auto* window : windows_)
+    if (AnyActive(*window)) return true;
   return ShownButton("buttonGet", "OfflineRewardManager") != nullptr;
 }
 

@@ -6,6 +6,7 @@
 // stalls, upgrades, hires, catches thieves and takes the offers, until the game level it was
 // asked for. One decision, one line in the log when verbose.
 #include <array>
+#include <bitset>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -54,9 +55,11 @@ class Autopilot {
   bool TimeUp() const;
   bool Tap(GameObject& obj);
   // The scene's objects of that name (looked up again every few seconds of game time, as
-  // objects come and go).
+  // objects come and go); the list of a name stays the same list for the bot's life.
   const std::vector<Handle<GameObject>>& Named(const std::string& name);
+  void LookAgainIfStale();
   bool AnyActive(const std::string& name);
+  static bool AnyActive(const std::vector<Handle<GameObject>>& objects);
   // The button of that name, if one is on screen and takes a tap now.
   GameObject* ShownButton(const std::string& name, const std::string& under = "");
   bool TapShown(const std::string& name, const std::string& under = "");
@@ -123,6 +126,8 @@ class Autopilot {
   Finger finger_;
   PathPlanner paths_;
   std::unordered_map<std::string, std::vector<Handle<GameObject>>> named_;
+  std::bitset<64> namedLengths_;                                 // the lengths of those names
+  std::vector<const std::vector<Handle<GameObject>>*> windows_;  // Blocked's, by name
   long namedAt_ = -1;
   long frames_ = 0;
   long lastStoreVisit_ = 0;
