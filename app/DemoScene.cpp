@@ -91,8 +91,8 @@ void BuildDemoScene(Application& app) {
   ground.tag = "Ground";
   ground.transform().SetLocalScale(Vec3(4, 1, 4));  // the model is 10 x 10
   auto& box = ground.AddComponent<BoxCollider>();
-  box.size = Vec3(10, 0.2f, 10);
-  box.center = Vec3(0, -0.1f, 0);
+  box.SetSize(Vec3(10, 0.2f, 10));
+  box.SetCenter(Vec3(0, -0.1f, 0));
 
   Prop(s, "Barn", "barn", Vec3(-5, 0, 6), 20);
   Prop(s, "Tree1", "tree", Vec3(5, 0, 3));

@@ -134,7 +134,7 @@ void BuildGiftBoxes(SceneContext& ctx) {
   auto& manager = s.CreateObject("GiftBoxManager", street).AddComponent<GiftBoxManager>();
   nf::GameObject& box = s.CreateObject("GiftBox", street);
   box.tag = Tag::GiftBox;
-  box.AddComponent<nf::BoxCollider>(Vec3(0, -0.7f, 0), Vec3(1.6f)).isTrigger = true;
+  box.AddComponent<nf::BoxCollider>(Vec3(0, -0.7f, 0), Vec3(1.6f)).SetTrigger(true);
   nf::GameObject& model = Part(s, "model", box.transform(), Vec3(0, kBoxDrop, 0), "gift_box", 1.3f);
   // It bobs and turns a little, to be seen from across the street.
   nf::Tween::MoveLocal(model, Vec3(0, kBoxDrop + 0.25f, 0), 0.8f)

@@ -85,13 +85,22 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
   const Vec3 worldScale = lossyScale();
+  const int watched = static_cast<int>(watchedBelow_);
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    if (watched) parent_->CountWatched(-watched);
   }
   parent_ = newParent;
   world_.made = false;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    if (watched) {
+      parent_->watch_ = watch_;
+      parent_->CountWatched(watched);
+    }
+  }
+  if (watched) Announce();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -101,18 +110,36 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   owner_.OnParentChanged();
 }
 
-uint64_t Transform::Look(TransformWatch& watch) const {
-  seen_.look = watch.look;
-  if (localPosition_ != seen_.localPosition || localRotation_ != seen_.localRotation ||
-      localScale_ != seen_.localScale || parent_ != seen_.parent) {
-    seen_.localPosition = localPosition_;
-    seen_.localRotation = localRotation_;
-    seen_.localScale = localScale_;
-    seen_.parent = parent_;
-    seen_.change = ++watch.changes;
+Transform::~Transform() {
+  if (logIndex_ >= 0) watch_->log_[static_cast<size_t>(logIndex_)] = nullptr;
+}
+
+TransformWatch::~TransformWatch() {
+  for (Transform* t : log_)
+    if (t) t->logIndex_ = -1;
+}
+
+void Transform::Log() {
+  logIndex_ = static_cast<int32_t>(watch_->log_.size());
+  watch_->log_.push_back(this);
+}
+
+void Transform::CountWatched(int n) {
+  for (Transform* t = this; t; t = t->parent_) {
+    t->watchedBelow_ = static_cast<uint32_t>(static_cast<int>(t->watchedBelow_) + n);
+    if (n > 0) t->watch_ = watch_;
   }
-  seen_.chainChange = parent_ ? std::max(seen_.change, parent_->LastChange(watch)) : seen_.change;
-  return seen_.chainChange;
+}
+
+void Transform::Watch(TransformWatch& watch) {
+  watch_ = &watch;
+  ++watched_;
+  CountWatched(1);
+}
+
+void Transform::Unwatch() {
+  --watched_;
+  CountWatched(-1);
 }
 
 Transform* Transform::Find(const std::string& name) const {

@@ -4,9 +4,12 @@
 // The local values are written through their setters. The world values (matrix, rotation, lossy
 // scale) are kept with the local values they were made from and the parent's version they used: a
 // query compares the chain's local values bit for bit instead of multiplying it out again, and
-// returns exactly what the multiplication would. An observer of many transforms (the physics'
-// volumes) keeps a TransformWatch and asks LastChange, which compares each transform with what it
-// was at the watch's previous look once per look, however many volumes share it as an ancestor.
+// returns exactly what the multiplication would.
+//
+// An observer of many transforms (the physics' volumes) watches them through a TransformWatch: a
+// change to a watched transform or to one of its ancestors (a local value set to one that compares
+// unequal, or a new parent) enters the changed transform in the watch's log, once until the log is
+// read, so the observer visits only what may have moved since its last look.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,12 +19,25 @@
 namespace nf {
 
 class GameObject;
+class Transform;
 
-// One observer's numbering of looks and of the changes they found. Between two looks (begin one
-// with ++look) nothing the observer looks at may be written.
-struct TransformWatch {
-  uint64_t look = 0;
-  uint64_t changes = 0;  // the number of the last change found
+// The log of one observer's watched transforms that changed. It must outlive no scene object it
+// logged, and goes before its scene's objects only after they are unwatched.
+class TransformWatch {
+ public:
+  TransformWatch() = default;
+  TransformWatch(const TransformWatch&) = delete;
+  TransformWatch& operator=(const TransformWatch&) = delete;
+  ~TransformWatch();
+
+  // Calls visit(transform) for each watched transform at or below a logged one (some perhaps
+  // more than once), then empties the log. visit may not change transforms.
+  template <typename Visit>
+  void Read(Visit visit);
+
+ private:
+  friend class Transform;
+  std::vector<Transform*> log_;  // null where a logged transform has gone
 };
 
 class Transform {
@@ -30,12 +46,25 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+  ~Transform();
+
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& v) { localPosition_ = v; }
+  void SetLocalPosition(const Vec3& v) {
+    if (watchedBelow_ && v != localPosition_) Announce();
+    localPosition_ = v;
+  }
   const Quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quat& q) {
+    if (watchedBelow_ && q != localRotation_) Announce();
+    localRotation_ = q;
+  }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& v) { localScale_ = v; }
+  void SetLocalScale(const Vec3& v) {
+    if (watchedBelow_ && v != localScale_) Announce();
+    localScale_ = v;
+  }
 
   Vec3 position() const;
   void SetPosition(const Vec3& world);
@@ -72,14 +101,13 @@ class Transform {
   void SetAsLastSibling();
   void SetAsFirstSibling();
 
-  // The number of the last change to this transform's local values or parent, or to any
-  // ancestor's, that the watch has found (0: none since it was made). One watch per transform.
-  uint64_t LastChange(TransformWatch& watch) const {
-    return seen_.look == watch.look ? seen_.chainChange : Look(watch);
-  }
+  // Each Watch is undone by one Unwatch. All watches of the transforms of one scene share one log.
+  void Watch(TransformWatch& watch);
+  void Unwatch();
 
  private:
   friend class GameObject;
+  friend class TransformWatch;
   // The world values and what they were made from.
   struct World {
     Vec3 localPosition{0.f};
@@ -95,25 +123,43 @@ class Transform {
     Vec3 lossyScale{1.f};
   };
   const World& CurrentWorld() const;
-  uint64_t Look(TransformWatch& watch) const;
-  // What the watch saw at the last look that found this transform changed.
-  struct Seen {
-    Vec3 localPosition{0.f};
-    Quat localRotation{1.f, 0.f, 0.f, 0.f};
-    Vec3 localScale{1.f};
-    const Transform* parent = nullptr;
-    uint64_t look = 0;
-    uint64_t change = 0;       // of this transform
-    uint64_t chainChange = 0;  // of this transform and its ancestors
-  };
+  void Announce() {
+    if (logIndex_ < 0) Log();
+  }
+  void Log();
+  // Adds n to the count of watched transforms here and in every ancestor.
+  void CountWatched(int n);
+  template <typename Visit>
+  void VisitWatched(Visit& visit);
+
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};
+  uint32_t watchedBelow_ = 0;        // watches of this transform and of its descendants
+  uint32_t watched_ = 0;             // of this transform
+  int32_t logIndex_ = -1;            // place in watch_->log_, if logged
+  TransformWatch* watch_ = nullptr;  // the log of the watches at or below
   GameObject& owner_;
   Transform* parent_ = nullptr;
-  mutable Seen seen_;  // beside the local values: a look reads both
   std::vector<Transform*> children_;
   mutable World world_;
 };
+
+template <typename Visit>
+void Transform::VisitWatched(Visit& visit) {
+  if (!watchedBelow_) return;
+  if (watched_) visit(*this);
+  for (Transform* c : children_) c->VisitWatched(visit);
+}
+
+template <typename Visit>
+void TransformWatch::Read(Visit visit) {
+  for (Transform* t : log_) {
+    if (!t) continue;
+    t->logIndex_ = -1;
+    t->VisitWatched(visit);
+  }
+  log_.clear();
+}
 
 }  // namespace nf

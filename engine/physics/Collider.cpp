@@ -15,4 +15,8 @@ void Collider::OnEnable() { world_->Add(*this); }
 
 void Collider::OnDisable() { world_->Remove(*this); }
 
+void Collider::SettingsChanged() {
+  if (volumeIndex_ >= 0) world_->MarkDirty(*this);
+}
+
 }  // namespace nf

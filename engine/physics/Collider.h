@@ -16,8 +16,17 @@ class Collider : public Component {
  public:
   enum class Shape { Box, Sphere };
 
-  Vec3 center{0.f};  // in the object's local space
-  bool isTrigger = false;
+  // In the object's local space; a read-only view, written through SetCenter.
+  const Vec3& center{center_};
+  void SetCenter(const Vec3& c) {
+    center_ = c;
+    SettingsChanged();
+  }
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool on) {
+    isTrigger_ = on;
+    SettingsChanged();
+  }
 
   Shape shape() const { return shape_; }
   // Half extents in local space: a box's half size, or the radius in every component.
@@ -28,13 +37,18 @@ class Collider : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Tells the world, which looks again at the next query or step.
+  void SettingsChanged();
 
  private:
   friend class PhysicsWorld;
   Shape shape_;
+  Vec3 center_{0.f};
+  bool isTrigger_ = false;
   PhysicsWorld* world_ = nullptr;
   uint64_t serial_ = 0;  // first-awake order: the stable order of query results
   int volumeIndex_ = -1;
+  Collider* nextOnTransform_ = nullptr;  // the world's next volume on the same transform
 };
 
 }  // namespace nf

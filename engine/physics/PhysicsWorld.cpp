@@ -126,10 +126,13 @@ void PhysicsWorld::Add(Collider& c) {
   v.proxy = queryTree_->createProxy(btVector3(0, 0, 0), btVector3(0, 0, 0), shapeType, &c,
                                     btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
                                     nullptr);
-  ++watch_.look;
   Resync(v);
   if (v.body) v.body->shapeDirty_ = true;
   hot_.push_back(&c);  // a new volume is usually placed right after it is made
+  c.transform().Watch(watch_);
+  Collider*& first = volumesOf_[&c.transform()];
+  c.nextOnTransform_ = first;
+  first = &c;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -139,7 +142,14 @@ void PhysicsWorld::Remove(Collider& c) {
   RemoveSimObject(v);
   queryTree_->destroyProxy(v.proxy, nullptr);
   if (v.body) v.body->shapeDirty_ = true;
-  hot_.erase(std::remove(hot_.begin(), hot_.end(), &c), hot_.end());
+  std::erase(hot_, &c);
+  std::erase(dirty_, &c);
+  c.transform().Unwatch();
+  const auto on = volumesOf_.find(&c.transform());
+  Collider** link = &on->second;
+  while (*link != &c) link = &(*link)->nextOnTransform_;
+  *link = c.nextOnTransform_;
+  if (!on->second) volumesOf_.erase(on);
   if (static_cast<size_t>(i) + 1 != volumes_.size()) {
     v = std::move(volumes_.back());
     v.collider->volumeIndex_ = i;
@@ -148,18 +158,32 @@ void PhysicsWorld::Remove(Collider& c) {
   c.volumeIndex_ = -1;
 }
 
-bool PhysicsWorld::Changed(Volume& v) {
+void PhysicsWorld::MarkDirty(Collider& c) {
+  Volume& v = volumes_[static_cast<size_t>(c.volumeIndex_)];
+  if (v.dirty) return;
+  v.dirty = true;
+  dirty_.push_back(&c);
+}
+
+void PhysicsWorld::ReadWatch() {
+  watch_.Read([this](const Transform& t) {
+    for (Collider* c = volumesOf_.find(&t)->second; c; c = c->nextOnTransform_) MarkDirty(*c);
+  });
+}
+
+// Whether a volume's chain or settings differ from its last sync: one that moved and came back
+// has not changed.
+bool PhysicsWorld::Changed(const Volume& v) const {
   const Collider& c = *v.collider;
-  if (c.center != v.localCenter || c.isTrigger != v.trigger || c.LocalHalfExtents() != v.localHalf)
+  if (c.center != v.localCenter || c.isTrigger() != v.trigger ||
+      c.LocalHalfExtents() != v.localHalf)
     return true;
-  if (v.transform->LastChange(watch_) <= v.seenChange) return false;
   for (const Link& l : v.chain) {
     const Transform& t = *l.transform;
     if (t.localPosition() != l.localPosition || t.localRotation() != l.localRotation ||
         t.localScale() != l.localScale || t.parent() != l.parent)
       return true;
   }
-  v.seenChange = watch_.changes;  // moved and came back
   return false;
 }
 
@@ -167,8 +191,6 @@ void PhysicsWorld::Resync(Volume& v) {
   const Collider& c = *v.collider;
   const Transform& t = c.transform();
   const bool fresh = v.chain.empty();
-  t.LastChange(watch_);
-  v.seenChange = watch_.changes;
   v.chain.clear();
   for (const Transform* p = &t; p; p = p->parent())
     v.chain.push_back({p, p->parent(), p->localPosition(), p->localRotation(), p->localScale()});
@@ -177,10 +199,10 @@ void PhysicsWorld::Resync(Volume& v) {
   const Vec3 scale = glm::abs(t.lossyScale());
   const Vec3 localHalf = c.LocalHalfExtents();
   const bool shapeChanged = fresh || scale != v.scale || localHalf != v.localHalf ||
-                            c.center != v.localCenter || c.isTrigger != v.trigger;
+                            c.center != v.localCenter || c.isTrigger() != v.trigger;
   v.localCenter = c.center;
   v.localHalf = localHalf;
-  v.trigger = c.isTrigger;
+  v.trigger = c.isTrigger();
   v.scale = scale;
   v.centre = t.TransformPoint(c.center);
   v.rotation = t.rotation();
@@ -238,22 +260,27 @@ void PhysicsWorld::RemoveSimObject(Volume& v) {
 
 void PhysicsWorld::SyncTransforms() {
   const long now = scene_.clock.frameCount;
-  ++watch_.look;
-  hot_.clear();
-  // Memory, not arithmetic, bounds this loop: fetch a few volumes ahead.
-  constexpr size_t kAhead = 4;
-  for (size_t i = 0; i < volumes_.size(); ++i) {
-    if (i + kAhead < volumes_.size()) {
-      const Volume& next = volumes_[i + kAhead];
-      __builtin_prefetch(next.collider);
-      __builtin_prefetch(reinterpret_cast<const char*>(next.collider) + 64);
-      __builtin_prefetch(next.transform);
-      __builtin_prefetch(reinterpret_cast<const char*>(next.transform) + 64);
-    }
-    Volume& v = volumes_[i];
-    if (Changed(v)) Resync(v);
-    if (now - v.movedFrame < kHotFrames) hot_.push_back(v.collider);
+  ReadWatch();
+  const auto byIndex = [](const Collider* a, const Collider* b) {
+    return a->volumeIndex_ < b->volumeIndex_;
+  };
+  // In the order of the volumes, as Bullet must see their moves.
+  std::sort(dirty_.begin(), dirty_.end(), byIndex);
+  for (Collider* c : dirty_) {
+    Volume& v = volumes_[static_cast<size_t>(c->volumeIndex_)];
+    if (!v.dirty) continue;  // a second entry, or checked by a query since
+    v.dirty = false;
+    if (!Changed(v)) continue;
+    Resync(v);
+    hot_.push_back(c);
   }
+  dirty_.clear();
+  // Every volume that moved recently moved at this check, at the last or since.
+  std::erase_if(hot_, [&](const Collider* c) {
+    return now - volumes_[static_cast<size_t>(c->volumeIndex_)].movedFrame >= kHotFrames;
+  });
+  std::sort(hot_.begin(), hot_.end(), byIndex);
+  hot_.erase(std::unique(hot_.begin(), hot_.end()), hot_.end());
   checkedFrame_ = now;
 }
 
@@ -262,9 +289,12 @@ void PhysicsWorld::SyncForQuery() {
     SyncTransforms();
     return;
   }
-  ++watch_.look;
+  ReadWatch();
+  if (dirty_.empty()) return;
   for (Collider* c : hot_) {
     Volume& v = volumes_[static_cast<size_t>(c->volumeIndex_)];
+    if (!v.dirty) continue;
+    v.dirty = false;
     if (Changed(v)) Resync(v);
   }
 }
@@ -416,7 +446,7 @@ void PhysicsWorld::ApplyZones() {
       continue;
     const auto* volume = static_cast<const Collider*>(volumeObj->getUserPointer());
     auto* body = static_cast<Rigidbody*>(bodyObj->getUserPointer());
-    if (!volume->isTrigger || body->appliedKinematic_) continue;
+    if (!volume->isTrigger() || body->appliedKinematic_) continue;
     bool inside = false;
     for (int k = 0; k < m->getNumContacts() && !inside; ++k)
       inside = m->getContactPoint(k).getDistance() <= 0.f;

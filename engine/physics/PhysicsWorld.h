@@ -1,11 +1,11 @@
 #pragma once
 // The scene's physics: the collision volumes that queries find, and the bodies that move.
 //
-// Queries (OverlapSphere, rays) see volumes where their transforms are now. Checking all of
-// them on every query would cost far more than the query, so the first query of a frame checks
-// every volume and later ones check only the volumes that moved within the last kHotFrames
-// frames: a volume that had stood still for longer and moves between two queries of one frame
-// is seen from the next frame on, or at once after SyncTransforms().
+// Queries (OverlapSphere, rays) see volumes where their transforms are now. The world watches
+// the colliders' transforms and checks only the volumes whose chain or settings changed: the first
+// query of a frame checks all of those, later ones only those that moved within the last
+// kHotFrames frames, so a volume that had stood still for longer and moves between two queries
+// of one frame is seen from the next frame on, or at once after SyncTransforms().
 //
 // At the physics stage the world steps its bodies on the frame's scaled time in fixed steps
 // (time scale 0 stands them still) and writes the dynamic ones back to their transforms.
@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -87,10 +88,8 @@ class PhysicsWorld : public SceneService {
     Vec3 localCenter{0.f};
     Vec3 localHalf{0.f};
     bool trigger = false;
+    bool dirty = false;  // its chain or settings changed since it was last checked
     long movedFrame = 0;
-    // The watch's change count when the chain was last seen as below: a chain whose
-    // LastChange is no later has not moved.
-    uint64_t seenChange = 0;
     std::vector<Link> chain;
     Rigidbody* body = nullptr;  // the body this volume shapes, if any
     btBroadphaseProxy* proxy = nullptr;
@@ -113,10 +112,12 @@ class PhysicsWorld : public SceneService {
   void Add(VelocityZone& z);
   void Remove(VelocityZone& z);
 
-  // Before a query: all volumes on the frame's first, the recently moved ones after that.
+  // Before a query: all changed volumes on the frame's first, the recently moved ones after that.
   void SyncForQuery();
-  // Called within a look of watch_.
-  bool Changed(Volume& v);
+  // Marks the volumes of the transforms that changed since the last look.
+  void ReadWatch();
+  void MarkDirty(Collider& c);
+  bool Changed(const Volume& v) const;
   void Resync(Volume& v);
   // Gives a volume its simulation object, or takes it away when a body owns the volume.
   void RefreshSimObject(Volume& v);
@@ -145,8 +146,11 @@ class PhysicsWorld : public SceneService {
   Scene& scene_;
   std::vector<Volume> volumes_;
   TransformWatch watch_;
-  std::vector<Collider*> hot_;  // moved within kHotFrames at the last full check
-  long checkedFrame_ = -1;      // frame of the last full check
+  // The volumes of each watched transform, the first of each in volumesOf_, the rest chained.
+  std::unordered_map<const Transform*, Collider*> volumesOf_;
+  std::vector<Collider*> dirty_;  // every dirty volume, and some checked since
+  std::vector<Collider*> hot_;    // moved within kHotFrames at the last full check
+  long checkedFrame_ = -1;        // frame of the last full check
   std::vector<Rigidbody*> bodies_;
   std::vector<VelocityZone*> zones_;
   std::vector<Collider*> candidates_;  // scratch of every query

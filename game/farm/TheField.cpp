@@ -32,7 +32,7 @@ bool IsSea(FieldType kind) { return Goods::Of(kind).group == GoodGroup::Sea; }
 
 void TheField::Awake() {
   volume_ = gameObject().GetComponent<nf::BoxCollider>();
-  if (volume_) sceneVolumeSize_ = volume_->size;
+  if (volume_) sceneVolumeSize_ = volume_->size();
 }
 
 void TheField::OnEnable() {
@@ -116,7 +116,7 @@ void TheField::LoadInit() {
     ShowSpeedUp();
     GenerateLand(landAmount, false);
   } else {
-    if (volume_) volume_->size = kLockedVolume;
+    if (volume_) volume_->SetSize(kLockedVolume);
     priceInit = PriceOfLevel(MyLevel);
     // A part-paid field stays part-paid.
     if (data->currentPrice >= 0) {
@@ -199,7 +199,7 @@ void TheField::UnlockField() {
   ShowSpeedUp();
   SetActive(priceGroup, false);
   // The whole field is within reach again, not only its price spot.
-  if (volume_) volume_->size = sceneVolumeSize_;
+  if (volume_) volume_->SetSize(sceneVolumeSize_);
   if (nf::GameObject* ground = Ground()) {
     const float pen = Goods::Of(fieldType).penDepth;
     ground->transform().SetLocalScale(nf::Vec3(0, 1, 0));

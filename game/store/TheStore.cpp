@@ -210,7 +210,7 @@ void TheStore::LoadInit() {
   }
 
   // A locked stall shows what is left to pay.
-  if (touchArea_) touchArea_->size = kLockedTouchBox;
+  if (touchArea_) touchArea_->SetSize(kLockedTouchBox);
   priceInit = unlockPrice =
       Define::UNLOCK_NEW_STALL_PRICE.at(static_cast<size_t>(std::clamp(MyLevel, 1, 13) - 1));
   if (data->currentPrice < 0)
@@ -232,7 +232,7 @@ void TheStore::ShowBought() {
   SetActive(priceGroup, false);
   SetActive(Group3D, true);
   SetActive(speedUpParticle, isSpeedUp);
-  if (touchArea_) touchArea_->size = kBoughtTouchBox;
+  if (touchArea_) touchArea_->SetSize(kBoughtTouchBox);
 }
 
 void TheStore::LoadStall3D(int level) {

@@ -62,7 +62,7 @@ TheField& BuildField(nf::Scene& s, TheFieldGroupStatus& group, int fieldIndex, i
   o.transform().SetLocalPosition(at);
   o.transform().SetLocalScale(nf::Vec3(kFieldScale));
   // The whole field is within reach once bought; the field shrinks it to its price spot before.
-  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(3.f, 1.f, 3.f)).isTrigger = true;
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(3.f, 1.f, 3.f)).SetTrigger(true);
   auto& field = o.AddComponent<TheField>();
   field.MyLevel = myLevel;
   field.fieldType = kind;

@@ -69,8 +69,8 @@ nf::GameObject& BuildLand(nf::Scene& s, nf::Transform* parent) {
   nf::GameObject& o = s.CreateObject("TheLand", parent);
   o.tag = Tag::LandTag;
   o.AddComponent<nf::MeshRenderer>("farm_soil");
-  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.15f, 0), nf::Vec3(0.9f, 0.3f, 0.9f)).isTrigger =
-      true;
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.15f, 0), nf::Vec3(0.9f, 0.3f, 0.9f))
+      .SetTrigger(true);
   o.AddComponent<TheLand>();
   return o;
 }

@@ -38,7 +38,7 @@ void Solid(nf::Scene& s, nf::GameObject& prop, nf::Vec2 footprint, float height,
   o.tag = Tag::Obstacle;
   o.AddComponent<nf::BoxCollider>(nf::Vec3(centre.x, (height - 1.f) * 0.5f, centre.y),
                                   nf::Vec3(footprint.x, height + 1.f, footprint.y))
-      .isTrigger = true;
+      .SetTrigger(true);
 }
 
 nf::GameObject& Slab(nf::Scene& s, const std::string& name, nf::Transform& parent, nf::Vec3 centre,

@@ -153,7 +153,7 @@ Factory& FactoryAt(nf::Scene& s, const std::string& name, nf::Transform& root, n
   pile.transform().SetLocalScale(Vec3(pileScale));
   nf::GameObject& trigger = s.CreateObject(tag, &pile.transform());
   trigger.tag = tag;
-  trigger.AddComponent<nf::BoxCollider>(Vec3(0, 0.5f, 0), Vec3(3.4f, 1.f, 3.4f)).isTrigger = true;
+  trigger.AddComponent<nf::BoxCollider>(Vec3(0, 0.5f, 0), Vec3(3.4f, 1.f, 3.4f)).SetTrigger(true);
   auto& f = factory.AddComponent<Factory>();
   nf::GameObject& max = s.CreateObject("maxText", &pile.transform());
   max.transform().SetLocalPosition(Vec3(0, 3.5f, 0));

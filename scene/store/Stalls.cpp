@@ -206,7 +206,7 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
   o.SetActive(false);
   o.tag = Tag::StoreTag;
   o.transform().SetPosition(at);
-  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(1.f)).isTrigger = true;
+  o.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(1.f)).SetTrigger(true);
   auto& stall = o.AddComponent<TheStore>();
   stall.MyLevel = myLevel;
   stall.storeIndex = storeIndex;
@@ -279,8 +279,8 @@ TheStore& BuildStall(nf::Scene& s, nf::Transform& parent, int storeIndex, int my
   nf::GameObject& zone = s.CreateObject("coinZone", &t);
   zone.tag = Tag::GEM;
   zone.transform().SetLocalPosition(kCoinTray);
-  zone.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(2.7f, 1.f, 2.7f)).isTrigger =
-      true;
+  zone.AddComponent<nf::BoxCollider>(nf::Vec3(0, 0.5f, 0), nf::Vec3(2.7f, 1.f, 2.7f))
+      .SetTrigger(true);
 
   nf::GameObject& fast = Prop(s, "speedUpParticle", "store_speedup", t, nf::Vec3(0.f));
   fast.SetActive(false);

@@ -281,7 +281,7 @@ void Walker(nf::Scene& s, nf::Transform& storeRoot, StoreManager& m) {
   nf::GameObject& root = body.root;
 
   // He walks over dropped coins to pick them up, never shoving them aside.
-  if (auto* volume = root.GetComponent<nf::SphereCollider>()) volume->isTrigger = true;
+  if (auto* volume = root.GetComponent<nf::SphereCollider>()) volume->SetTrigger(true);
   auto& walker = root.AddComponent<PlayerStore>();
   walker.rig = &body.rig;
   walker.animator = &body.animator;

@@ -68,7 +68,7 @@ WalkerBody Figure(nf::Scene& s, const std::string& name, nf::Transform& parent,
   WalkerBody body = BuildWalkerBody(s, name, parent, Vec3(0.f));
   if (auto* look = body.look.GetComponent<nf::MeshRenderer>()) look->model = model;
   // Touched, never pushing: the loot bursts from inside the thief and must not be swept along.
-  if (auto* volume = body.root.GetComponent<nf::SphereCollider>()) volume->isTrigger = true;
+  if (auto* volume = body.root.GetComponent<nf::SphereCollider>()) volume->SetTrigger(true);
   return body;
 }
 

@@ -66,7 +66,7 @@ TEST(WalkerGuidanceTest, AnObstacleStopsTheWalkOrLeavesTheStepAlongItsWall) {
     wall.tag = Tag::Obstacle;
     wall.transform().SetLocalPosition(nf::Vec3(0, 0, 5));
     wall.transform().SetLocalRotation(nf::EulerDegrees(0, c.yaw, 0));
-    wall.AddComponent<nf::BoxCollider>(nf::Vec3(0, 1, 0), nf::Vec3(4, 3, 2)).isTrigger = true;
+    wall.AddComponent<nf::BoxCollider>(nf::Vec3(0, 1, 0), nf::Vec3(4, 3, 2)).SetTrigger(true);
     nf::Transform& body = scene.CreateObject("walker").transform();
     body.SetPosition(c.from);
     float speed = 6.f;

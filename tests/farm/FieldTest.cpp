@@ -136,14 +136,14 @@ TEST_F(FieldTest, FieldsShowTheirSignOneLevelAheadAndOpenAtTheirLevel) {
   EXPECT_FALSE(Child(wheat1, "lockGroup").activeSelf());
   EXPECT_TRUE(Child(wheat1, "priceGroup").activeSelf());
   EXPECT_TRUE(volume(wheat1)->enabled());
-  EXPECT_EQ(volume(wheat1)->size, nf::Vec3(0.75f));
+  EXPECT_EQ(volume(wheat1)->size(), nf::Vec3(0.75f));
   EXPECT_EQ(wheat1.priceLabel->text, "250");
   EXPECT_TRUE(Child(bap0, "lockGroup").activeSelf());
   EXPECT_TRUE(Group(FieldType::Bap).fieldInfo->activeSelf());
 
   // Bought, the whole field is within reach again.
   BuyByStanding(wheat1);
-  EXPECT_EQ(volume(wheat1)->size, nf::Vec3(3, 1, 3));
+  EXPECT_EQ(volume(wheat1)->size(), nf::Vec3(3, 1, 3));
   EXPECT_EQ(UserData::Coins, 250);
 }
 

@@ -115,7 +115,7 @@ TEST_F(PhysicsFixture, MovedVolumesAreFoundWhereTheyAreNow) {
 
   // Turning and resizing count too, not only moving.
   root.transform().SetLocalRotation(EulerDegrees(0, 90, 0));
-  held.GetComponent<BoxCollider>()->size = Vec3(1, 1, 8);
+  held.GetComponent<BoxCollider>()->SetSize(Vec3(1, 1, 8));
   EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(53.5f, 0, 0), 0.2f)), (Names{"held"}));
 }
 

@@ -125,7 +125,7 @@ TEST_F(Bodies, MovingADynamicBodysTransformTeleportsIt) {
 
 TEST_F(Bodies, AVelocityZoneDrivesTheBodiesInsideIt) {
   GameObject& zone = Box("zone", Vec3(0, 2, 0), Vec3(6, 2, 6));
-  zone.GetComponent<BoxCollider>()->isTrigger = true;
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
   zone.AddComponent<VelocityZone>(Vec3(3, 0, 0));
   Rigidbody& inside = Coin(Vec3(0, 2, 0));
   inside.useGravity = false;

@@ -50,7 +50,7 @@ TEST_F(StallTest, TheFirstStallIsPaidInAHundredFramesAndRaisesTheLevel) {
   // The stall opens: its model, a bigger touch box, four customers of whom three queue.
   EXPECT_FALSE(Child(first, "priceGroup").activeSelf());
   EXPECT_TRUE(first.Group3D->activeSelf());
-  EXPECT_EQ(first.gameObject().GetComponent<nf::BoxCollider>()->size, nf::Vec3(5, 1, 5));
+  EXPECT_EQ(first.gameObject().GetComponent<nf::BoxCollider>()->size(), nf::Vec3(5, 1, 5));
   Run(1);
   ASSERT_EQ(first.Store3D->transform().childCount(), 1u);
   EXPECT_EQ(first.Store3D->transform().GetChild(0)->gameObject().name, "stall_1");
