@@ -1,9 +1,33 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace nf {
+namespace {
+
+// A byte as a 0..1 value, by the same division At makes, looked up: painting blends every pixel
+// of every shape.
+const std::array<float, 256>& ByteValues() {
+  static const std::array<float, 256> values = [] {
+    std::array<float, 256> v{};
+    for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<float>(i) / 255.f;
+    return v;
+  }();
+  return values;
+}
+
+// std::lround(std::clamp(v, 0, 1) * 255) without the library call, to the same byte for every
+// float (NaN included).
+uint8_t ToByte(float v) {
+  const float x = std::clamp(v, 0.f, 1.f) * 255.f;
+  if (!(x >= 0.f)) return 0;
+  const int whole = static_cast<int>(x);
+  return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+}  // namespace
 
 Image::Image(int width, int height, float unit)
     : width_(std::max(1, width)),
@@ -21,18 +45,16 @@ void Image::Blend(int x, int y, Color c, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const float sa = std::clamp(c.a * coverage, 0.f, 1.f);
   if (sa <= 0.f) return;
-  const Color d = At(x, y);
-  const float oa = sa + d.a * (1.f - sa);
-  auto mix = [&](float s, float dst) { return (s * sa + dst * d.a * (1.f - sa)) / oa; };
   uint8_t* p =
       &rgba_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
-  auto byte = [](float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-  };
-  p[0] = byte(mix(c.r, d.r));
-  p[1] = byte(mix(c.g, d.g));
-  p[2] = byte(mix(c.b, d.b));
-  p[3] = byte(oa);
+  const auto& value = ByteValues();
+  const Color d{value[p[0]], value[p[1]], value[p[2]], value[p[3]]};
+  const float oa = sa + d.a * (1.f - sa);
+  auto mix = [&](float s, float dst) { return (s * sa + dst * d.a * (1.f - sa)) / oa; };
+  p[0] = ToByte(mix(c.r, d.r));
+  p[1] = ToByte(mix(c.g, d.g));
+  p[2] = ToByte(mix(c.b, d.b));
+  p[3] = ToByte(oa);
 }
 
 void Image::Shape(const Sdf& sdf, const Paint& paint) {
