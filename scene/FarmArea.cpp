@@ -61,10 +61,11 @@ void BuildFarmArea(SceneContext& ctx) {
     Prop(s, "Fence", "fence", at, nf::Vec3(-20.6f, 0, z), 90, 1.5f);
     Prop(s, "Fence", "fence", at, nf::Vec3(20.6f, 0, z), 90, 1.5f);
   }
+  // None stands before the barn's door and pad, where it hid the farmer from the camera.
   const nf::Vec3 trees[] = {
       {-18, 0, 23}, {-13, 0, 25}, {-8, 0, 22.5f}, {-3, 0, 24.5f}, {2, 0, 22},    {8, 0, 24},
       {15, 0, 23},  {22, 0, 26},  {-25, 0, 12},   {-24, 0, 0},    {-26, 0, -11}, {25, 0, 14},
-      {24, 0, -2},  {26, 0, -14}, {-23, 0, -22},  {23, 0, -24},   {4, 0, 3},     {9, 0, -15}};
+      {24, 0, -2},  {26, 0, -14}, {-23, 0, -22},  {23, 0, -24},   {4, 0, 3},     {5, 0, -19}};
   float yaw = 0.f;
   for (const nf::Vec3& p : trees)
     Shaded(s, Prop(s, "Tree", "tree", at, p, yaw += 47.f, 2.4f), 1.3f);
