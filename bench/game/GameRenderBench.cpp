@@ -59,7 +59,7 @@ void BM_GameView(benchmark::State& state) {
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
     const auto draw = [&] {
       if (nf::Camera* camera = nf::Camera::Main(scene))
-        ui.SetCamera(camera->transform().rotation());
+        ui.SetCamera(camera->transform().rotation(), camera->orthographicSize);
       ui.BuildDrawLists(lists, renderer, kWidth, kHeight);
       renderer.Render(scene, lists);
       glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
