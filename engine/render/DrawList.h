@@ -42,6 +42,14 @@ struct DrawList {
     vertices.push_back(c);
     batches.back().count += 3;
   }
+  // Drops the vertices from `count` on, and the batches left without any.
+  void Truncate(size_t count) {
+    if (count >= vertices.size()) return;
+    vertices.resize(count);
+    while (!batches.empty() && batches.back().first >= count) batches.pop_back();
+    if (!batches.empty())
+      batches.back().count = static_cast<uint32_t>(count - batches.back().first);
+  }
 };
 
 struct FrameDrawLists {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,19 @@ struct WalkState {
   float alpha = 1.f;
   bool raycasts = true;
 };
+
+// Whether every vertex of the list from `first` on lies beyond the same side of the view box:
+// then none of those triangles can show.
+bool OutOfView(const DrawList& list, size_t first, const Mat4& viewProj) {
+  unsigned common = 0x3f;  // the sides all vertices so far lie beyond
+  for (size_t i = first; i < list.vertices.size() && common; ++i) {
+    const DrawVertex& v = list.vertices[i];
+    const Vec4 c = viewProj * Vec4(v.x, v.y, v.z, 1.f);
+    common &= (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) | (c.y < -c.w ? 4u : 0u) |
+              (c.y > c.w ? 8u : 0u) | (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+  }
+  return common != 0;
+}
 
 // Depth first in hierarchy order over the active objects of one canvas.
 template <typename Visit>
@@ -178,9 +192,20 @@ void UiSystem::BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int win
         if (g->enabled()) g->Emit(screen);
     });
 
-  // World widgets are rasterised at the pixels they cover on screen.
+  // World widgets are rasterised at the pixels they cover on screen. Those out of the main
+  // camera's view still paint their pictures and fit their text (what they show is kept up to
+  // date) but add no triangles: most of a street's signs are off screen.
   const float worldPixels =
       static_cast<float>(windowHeight) / (2.f * std::max(1e-3f, cameraHalfHeight_));
+  const Camera* camera = Camera::Main(scene_);
+  const Mat4 viewProj =
+      camera ? camera->ProjectionMatrix(static_cast<float>(windowWidth) /
+                                        static_cast<float>(std::max(windowHeight, 1))) *
+                   camera->ViewMatrix()
+             : Mat4(1.f);
+  const auto cull = [&](size_t first) {
+    if (camera && OutOfView(lists.world, first, viewProj)) lists.world.Truncate(first);
+  };
   UiDrawContext world{lists.world, renderer, *this};
   world.canvasScale = canvasScale;
   world.readablePixels = screen.readablePixels;
@@ -189,12 +214,16 @@ void UiSystem::BuildDrawLists(FrameDrawLists& lists, Renderer& renderer, int win
     world.toTarget = g->transform().localToWorld();
     world.alpha = CanvasGroup::AlphaAt(g->gameObject());
     world.pixelsPerUnit = worldPixels * std::abs(g->transform().lossyScale().y);
+    const size_t first = lists.world.vertices.size();
     g->Emit(world);
+    cull(first);
   }
   world.pixelsPerUnit = worldPixels;
   for (TextMesh* t : scene_.FindObjectsOfType<TextMesh>()) {
     world.alpha = CanvasGroup::AlphaAt(t->gameObject());
+    const size_t first = lists.world.vertices.size();
     t->Emit(world, cameraRotation_);
+    cull(first);
   }
 }
 

@@ -13,7 +13,7 @@
 // Hit testing walks the same order and takes the last (topmost) raycast target under the point;
 // a CanvasGroup with blocksRaycasts off lets touches through its whole subtree. Sprites and
 // labels outside any canvas are world-space widgets and go to the world list with the
-// camera-facing TextMeshes.
+// camera-facing TextMeshes, those wholly outside the main camera's view left out.
 #include <cstdint>
 #include <set>
 #include <string>

@@ -29,8 +29,8 @@ class TextFitTest : public GameSceneFixture {
       path = p->gameObject().name + "/" + path;
     return path;
   }
-  // Draws the frame's interface as the window would; the world text's quads, and only those,
-  // go to the world list, drawn before (under) the screen's.
+  // Draws the frame's interface as the window would; the quads of the world text in view go to
+  // the world list, drawn before (under) the screen's, and every sign fits, seen or not.
   void CheckWorldText(const char* area) {
     SCOPED_TRACE(area);
     auto& ui = scene->Service<nf::UiSystem>();
@@ -39,15 +39,17 @@ class TextFitTest : public GameSceneFixture {
     ui.SetCamera(camera->transform().rotation(), camera->orthographicSize);
     nf::FrameDrawLists lists;
     ui.BuildDrawLists(lists, renderer, 540, 960);
-    size_t shown = 0;
+    size_t shown = 0, inView = 0;
     for (nf::TextMesh* t : scene->FindObjectsOfType<nf::TextMesh>()) {
       if (t->text.empty()) continue;
       ++shown;
+      const nf::Vec3 at = camera->WorldToScreenPoint(t->transform().position(), {540.f, 960.f});
+      if (at.x > 0.f && at.x < 540.f && at.y > 0.f && at.y < 960.f) ++inView;
       EXPECT_TRUE(t->fits()) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
       EXPECT_GE(t->screenLineHeight(), nf::kReadableTextSize - 0.5f) << PathOf(t->gameObject());
     }
-    EXPECT_GT(shown, 0u);
-    EXPECT_GE(lists.world.vertices.size(), 6 * shown);
+    EXPECT_GT(inView, 0u);
+    EXPECT_GE(lists.world.vertices.size(), 6 * inView);
   }
   nf::NullRenderer renderer;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/TextMesh.h"
 #include "tests/ui/UiFixture.h"
 
@@ -74,6 +75,44 @@ TEST_F(WorldWidgetTest, TextMeshIsDrawnAtScreenPixelsShrinksToItsBoxAndStaysRead
   Build();
   EXPECT_NEAR(text.screenLineHeight(), kReadableTextSize, 0.5f);
   EXPECT_FALSE(text.fits());
+}
+
+// A view 10 units high from the origin along +z: the sign at x 2 shows, the one at x 40 does not
+// (it still fits its text, so what it would show is known), nor one behind the camera.
+TEST_F(WorldWidgetTest, OnlyWorldWidgetsInTheCamerasViewAreDrawn) {
+  GameObject& eye = scene.CreateObject("Main Camera");
+  eye.tag = "MainCamera";
+  eye.AddComponent<Camera>().orthographicSize = 5.f;
+  ui.SetCamera(Quat(1, 0, 0, 0), 5.f);
+  const auto sign = [&](Vec3 at) -> TextMesh& {
+    GameObject& o = scene.CreateObject("sign");
+    o.transform().SetLocalPosition(at);
+    TextMesh& text = o.AddComponent<TextMesh>();
+    text.text = "もやし";
+    text.box = {0.4f, 0.5f};
+    return text;
+  };
+  TextMesh& near = sign({2, 0, 10});
+  TextMesh& far = sign({40, 0, 10});
+  sign({0, 0, -20});
+  GameObject& ring = scene.CreateObject("ring");
+  ring.transform().SetLocalPosition({0, -40, 10});
+  Sprite& picture = ring.AddComponent<Sprite>();
+  picture.spriteName = "ring";
+  picture.rectTransform().SetSizeDelta({2, 2});
+  Build();
+  ASSERT_EQ(lists.world.vertices.size(), 6u);
+  ASSERT_EQ(lists.world.batches.size(), 1u);
+  EXPECT_EQ(lists.world.batches[0].count, 6u);
+  for (const DrawVertex& v : lists.world.vertices) EXPECT_LT(std::abs(v.x - 2.f), 2.f);
+  EXPECT_GT(near.screenLineHeight(), 0.f);
+  EXPECT_NEAR(far.screenLineHeight(), near.screenLineHeight(), 1e-4f);
+  EXPECT_EQ(far.fits(), near.fits());
+
+  eye.transform().SetLocalPosition({38, 0, 0});
+  Build();
+  ASSERT_EQ(lists.world.vertices.size(), 6u);
+  for (const DrawVertex& v : lists.world.vertices) EXPECT_LT(std::abs(v.x - 40.f), 2.f);
 }
 
 TEST_F(WorldWidgetTest, SpritesOutsideACanvasLieInTheirObjectsPlane) {
