@@ -323,13 +323,17 @@ int Tween::KillAll(GameObject& target, bool complete) {
   auto* svc = target.scene().FindService<TweenService>();
   if (!svc) return 0;
   int n = 0;
-  const auto list = svc->tweens();  // completing may start new tweens
-  for (auto& t : list)
-    if (t->alive_ && t->target_ == &target) {
-      if (complete) t->Complete();
-      t->Kill();
-      ++n;
-    }
+  // Index loop over the tweens present now: completing may start new ones, and only a frame's
+  // run removes any, so each stays where it is.
+  const auto& list = svc->tweens();
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Tween& t = *list[i];
+    if (!t.alive_ || t.target_ != &target) continue;
+    if (complete) t.Complete();
+    t.Kill();
+    ++n;
+  }
   return n;
 }
 
@@ -390,12 +394,11 @@ void TweenService::OnDestroyed(GameObject* obj) {
 }
 
 void TweenService::RunFrame(Scene& scene) {
-  // Index loop over the tweens present at the start: callbacks may add more.
+  // Index loop over the tweens present at the start: callbacks may add more (each tween stays
+  // where it is, kept alive by its place, until the sweep below).
   const size_t n = tweens_.size();
-  for (size_t i = 0; i < n; ++i) {
-    TweenRef t = tweens_[i];
-    t->Advance(scene.clock.deltaTime, scene.clock.unscaledDeltaTime);
-  }
+  for (size_t i = 0; i < n; ++i)
+    tweens_[i]->Advance(scene.clock.deltaTime, scene.clock.unscaledDeltaTime);
   std::erase_if(tweens_, [](const TweenRef& t) { return !t->IsAlive(); });
 }
 
