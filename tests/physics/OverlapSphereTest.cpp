@@ -183,5 +183,53 @@ TEST_F(PhysicsFixture, ADestroyedObjectsVolumesAreGoneAtOnce) {
   EXPECT_TRUE(world.OverlapSphere(Vec3(0.f), 0.1f).empty());
 }
 
+// Moves its victim after the physics' last look of the frame and destroys it, so that the move
+// is still unread when the object goes.
+class MoveAndDestroyLate : public Component {
+ public:
+  GameObject* victim = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    if (!victim) return;
+    victim->transform().SetLocalPosition(Vec3(0, 0, -30));
+    scene().Destroy(*victim);
+    victim = nullptr;
+  }
+};
+
+TEST_F(PhysicsFixture, MovesAreSeenThroughNewParentsLateCollidersAndDestroyedObjects) {
+  GameObject& cart = scene.CreateObject("cart");
+  GameObject& crate = Box("crate", Vec3(0.f));
+  scene.Frame(1 / 60.f);
+  crate.transform().SetParent(&cart.transform(), false);
+  cart.transform().SetLocalPosition(Vec3(30, 0, 0));
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(30, 0, 0), 1.f)), (Names{"crate"}));
+
+  // Taken off the cart, the crate stays put while the cart drives on.
+  crate.transform().SetParent(nullptr);
+  cart.transform().SetLocalPosition(Vec3(60, 0, 0));
+  scene.Frame(1 / 60.f);
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(30, 0, 0), 1.f)), (Names{"crate"}));
+
+  // A collider added below a cart that had moved unwatched, then carried by its next move.
+  GameObject& sign = scene.CreateObject("sign", &cart.transform());
+  cart.transform().SetLocalPosition(Vec3(0, 0, 40));
+  sign.AddComponent<SphereCollider>(Vec3(0.f), 0.5f);
+  cart.transform().SetLocalPosition(Vec3(0, 0, 80));
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(0, 0, 80), 1.f)), (Names{"sign"}));
+
+  // The centre is a setting the world hears of too.
+  crate.GetComponent<BoxCollider>()->SetCenter(Vec3(0, 10, 0));
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(30, 10, 0), 1.f)), (Names{"crate"}));
+
+  scene.CreateObject("late").AddComponent<MoveAndDestroyLate>().victim = &cart;
+  scene.Frame(1 / 60.f);
+  scene.Frame(1 / 60.f);
+  EXPECT_TRUE(world.OverlapSphere(Vec3(0, 0, -30), 1.f).empty());
+  EXPECT_TRUE(world.OverlapSphere(Vec3(0, 0, 80), 1.f).empty());
+  EXPECT_EQ(NamesOf(world.OverlapSphere(Vec3(30, 10, 0), 1.f)), (Names{"crate"}));
+}
+
 }  // namespace
 }  // namespace nf
