@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -29,6 +30,7 @@ Scene::~Scene() {
   Compact();
   objects_.clear();
   serviceOrder_.clear();
+  bySlot_.clear();
   services_.clear();
   if (CurrentScene() == this) CurrentScene() = nullptr;
 }
@@ -195,9 +197,16 @@ std::vector<GameObject*> Scene::FindWithTag(const std::string& tag) const {
   return out;
 }
 
-void Scene::AddService(std::type_index t, std::unique_ptr<SceneService> s) {
+size_t Scene::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void Scene::AddService(std::type_index t, size_t slot, std::unique_ptr<SceneService> s) {
   SceneService* raw = s.get();
   services_.emplace(t, std::move(s));
+  if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+  bySlot_[slot] = raw;
   serviceOrder_.push_back(raw);
   std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
                    [](auto* a, auto* b) { return a->FrameStage() < b->FrameStage(); });

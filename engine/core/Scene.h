@@ -83,19 +83,16 @@ class Scene {
   // One service per type, created on first request.
   template <typename T>
   T& Service() {
-    auto it = services_.find(typeid(T));
-    if (it == services_.end()) {
-      auto s = std::make_unique<T>(*this);
-      T& ref = *s;
-      AddService(typeid(T), std::move(s));
-      return ref;
-    }
-    return static_cast<T&>(*it->second);
+    if (T* found = FindService<T>()) return *found;
+    auto s = std::make_unique<T>(*this);
+    T& ref = *s;
+    AddService(typeid(T), ServiceSlot<T>(), std::move(s));
+    return ref;
   }
   template <typename T>
   T* FindService() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = ServiceSlot<T>();
+    return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
   }
 
   // Runs one frame of `realDelta` seconds of real time (scaled by clock.timeScale).
@@ -144,7 +141,14 @@ class Scene {
   const std::vector<TypeList*>& ListsContaining(Component& c) const;
   void Register(Component* c);
   void Unregister(Component* c);
-  void AddService(std::type_index t, std::unique_ptr<SceneService> s);
+  // Each service type's place in bySlot_, the same in every scene: a lookup compares no names.
+  static size_t NextServiceSlot();
+  template <typename T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+  void AddService(std::type_index t, size_t slot, std::unique_ptr<SceneService> s);
   void RunStage(SceneService::Stage st);
   void Broadcast(const std::function<void(Component&)>& call);
   void DestroyNow(GameObject& obj);
@@ -163,6 +167,7 @@ class Scene {
   bool anyRemoved_ = false;
   std::map<std::type_index, std::unique_ptr<SceneService>> services_;
   std::vector<SceneService*> serviceOrder_;
+  std::vector<SceneService*> bySlot_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
 };
