@@ -1,8 +1,11 @@
 #include "bench/game/LateGame.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,16 +165,63 @@ void GameProcess::Quit() {
   store_->Flush();
 }
 
-bool RunGame(std::vector<std::string> args) {
+namespace {
+
+// Spawns the game; with `out` its standard output goes to that descriptor.
+pid_t SpawnGame(std::vector<std::string> args, int out) {
   args.insert(args.begin(), NF_GAME_EXECUTABLE);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+bool ExitedCleanly(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool RunGame(std::vector<std::string> args) {
+  const pid_t pid = SpawnGame(std::move(args), -1);
+  return pid > 0 && ExitedCleanly(pid);
+}
+
+bool RunGameUntilLine(std::vector<std::string> args, const std::string& prefix,
+                      double& secondsToLine) {
+  secondsToLine = -1;
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = SpawnGame(std::move(args), pipeEnds[1]);
+  close(pipeEnds[1]);
+  if (pid <= 0) {
+    close(pipeEnds[0]);
+    return false;
+  }
+  // Reads to the end, so the game never blocks on a full pipe.
+  std::string pending;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    if (secondsToLine >= 0) continue;
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      if (pending.compare(0, prefix.size(), prefix) != 0) continue;
+      secondsToLine =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      break;
+    }
+  }
+  close(pipeEnds[0]);
+  return ExitedCleanly(pid);
 }
 
 bool RunGameScript(const std::string& dataDir, const std::string& script) {

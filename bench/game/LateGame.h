@@ -72,6 +72,10 @@ class GameProcess : public nf::Console::Host {
 
 // The game's binary with these arguments; false unless it exits cleanly.
 bool RunGame(std::vector<std::string> args);
+// The same, reading its output: `secondsToLine` is the time from the spawn to the first line
+// that starts with `prefix` (negative when none came).
+bool RunGameUntilLine(std::vector<std::string> args, const std::string& prefix,
+                      double& secondsToLine);
 // The binary headless on the data folder with a script of console lines (seed 1).
 bool RunGameScript(const std::string& dataDir, const std::string& script);
 

@@ -211,6 +211,13 @@ void Application::Draw() {
   if (renderer().FrameInFlight()) return;
   RenderFrame();
   if (gl_ && !options_.headless) gl_->Swap();
+  if (!firstFrameDrawn_ && options_.stats) {
+    // Start-up's figure: the first picture finished, not merely handed to the driver.
+    renderer().Finish();
+    std::cout << "first frame drawn " << static_cast<long>(RunStats::SinceLaunchMs())
+              << " ms after launch" << std::endl;
+  }
+  firstFrameDrawn_ = true;
 }
 
 void Application::RunFrames(int frames) {

@@ -125,6 +125,7 @@ class Application : public Console::Host {
   int64_t steps_ = 0;
   FrameMeter meter_;
   double lastLogic_ = 0;  // seconds of the last scene frame
+  bool firstFrameDrawn_ = false;
   bool paused_ = false;
   bool hidden_ = false;
   int idleFrames_ = 0;  // frames since the last touch, for the idle draw rate

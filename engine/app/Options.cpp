@@ -215,7 +215,8 @@ void Declare(CLI::App& app, Options& o) {
       ->check(WholeNumber(std::numeric_limits<int32_t>::max()))
       ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
   app.add_flag("--stats", o.stats,
-               "print frame time, logic time, draw calls, triangles and memory every 60 frames");
+               "print frame time, logic time, draw calls, triangles and memory every 60 frames, "
+               "and how long after launch the first frame was drawn");
   app.add_flag("--autoplay", o.autoplay,
                "the autopilot plays a fresh game, in the window or headless");
   app.add_option("--until-level", o.untilLevel, "the level the autopilot plays to (default 14)")

@@ -2,9 +2,19 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace nf {
+
+namespace {
+const auto kLaunch = std::chrono::steady_clock::now();
+}  // namespace
+
+double RunStats::SinceLaunchMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunch)
+      .count();
+}
 
 std::string RunStats::Line() const {
   char text[160];

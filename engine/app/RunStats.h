@@ -17,6 +17,8 @@ struct RunStats {
   std::string Line() const;
   // The process's resident memory in MB; 0 where the system does not say.
   static double ResidentMb();
+  // Milliseconds since the program's static start-up (just before main).
+  static double SinceLaunchMs();
 };
 
 // Averages frame and logic times over windows of kWindow frames.

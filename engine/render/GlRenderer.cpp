@@ -290,6 +290,8 @@ bool GlRenderer::LastFrameDrawn(uint64_t nanoseconds) {
 
 bool GlRenderer::FrameInFlight() { return kFrameWait == 0 && !LastFrameDrawn(0); }
 
+void GlRenderer::Finish() { glFinish(); }
+
 void GlRenderer::Render(Scene& scene, const FrameDrawLists& lists) {
   stats_ = {};
   if (!ok()) return;

@@ -52,6 +52,7 @@ class GlRenderer : public Renderer {
   void Resize(int width, int height) override;
   void Render(Scene& scene, const FrameDrawLists& lists) override;
   bool FrameInFlight() override;
+  void Finish() override;
   bool Screenshot(const std::string& pngPath) override;
 
  private:

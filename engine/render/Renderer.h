@@ -36,6 +36,8 @@ class Renderer {
   // Whether the last frame is still being drawn where Render cannot wait for it (a browser's
   // page), so that the caller skips this one: frames must never queue up behind one another.
   virtual bool FrameInFlight() { return false; }
+  // Returns once every frame handed over so far is drawn.
+  virtual void Finish() {}
   // Writes the last rendered frame as PNG; false (with a log line) when it cannot.
   virtual bool Screenshot(const std::string& pngPath) = 0;
   const RenderStats& lastFrame() const { return stats_; }
