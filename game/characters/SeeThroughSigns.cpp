@@ -19,16 +19,22 @@ bool SeeThroughSigns::HidesTheWalker() const {
   nf::Camera* camera = follow ? follow->mainCamera.Get() : nullptr;
   nf::GameObject* walker = follow ? follow->target.Get() : nullptr;
   if (!camera || !walker) return false;
-  // His feet, waist and head, as the camera sees them.
+  // Compared in the camera's view space: the screen is an ortho view's straight scaling of it,
+  // and one matrix serves every point.
+  const nf::Mat4 view = camera->ViewMatrix();
+  const auto seen = [&view](const nf::Vec3& world) {
+    return nf::Vec3(view * nf::Vec4(world, 1.f));
+  };
+  // His feet, waist and head.
   nf::Vec3 body[3];
   for (int i = 0; i < 3; ++i)
-    body[i] = camera->WorldToScreenPoint(walker->transform().position() +
-                                         nf::Vec3(0.f, 0.2f + 1.f * static_cast<float>(i), 0.f));
+    body[i] = seen(walker->transform().position() +
+                   nf::Vec3(0.f, 0.2f + 1.f * static_cast<float>(i), 0.f));
   for (nf::Transform* sign : transform().children()) {
     if (!sign->gameObject().activeInHierarchy()) continue;
     const nf::Vec3 at = sign->position();
-    const nf::Vec3 a = camera->WorldToScreenPoint(at - nf::Vec3(signHalfSize.x, signHalfSize.y, 0));
-    const nf::Vec3 b = camera->WorldToScreenPoint(at + nf::Vec3(signHalfSize.x, signHalfSize.y, 0));
+    const nf::Vec3 a = seen(at - nf::Vec3(signHalfSize.x, signHalfSize.y, 0));
+    const nf::Vec3 b = seen(at + nf::Vec3(signHalfSize.x, signHalfSize.y, 0));
     const nf::Vec2 lo = glm::min(nf::Vec2(a), nf::Vec2(b)), hi = glm::max(nf::Vec2(a), nf::Vec2(b));
     for (const nf::Vec3& p : body)
       if (p.z > a.z && p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) return true;
